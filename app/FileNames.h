@@ -1,0 +1,14 @@
+// The names of the program's files below the BaseDirectory. Nothing is inserted
+// or removed at the seam: a BaseDirectory with a final separator gives two in a row.
+#pragma once
+
+#include <string>
+
+std::string ProgramSettingsFileName(const std::string& baseDirectory);
+std::string LanguagesFolderName(const std::string& baseDirectory);  // with its final separator
+std::string FallbackLanguageFileName(const std::string& baseDirectory);
+std::string ProjectFolderName(const std::string& baseDirectory);
+std::string AutorunFolderName(const std::string& baseDirectory);
+std::string ProjectFileName(const std::string& baseDirectory);
+std::string ProjectSettingsFileName(const std::string& baseDirectory);
+std::string ColourFileName(const std::string& baseDirectory);

@@ -1,0 +1,20 @@
+#include "LineWriter.h"
+
+#include "Platform.h"
+
+std::optional<WriteFailure> WriteText(const std::string& path, std::string_view text)
+{
+    if (auto reason = platform::ReplaceFile(path, text))
+        return WriteFailure{path, *reason};
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> WriteLines(const std::string& path, const std::vector<std::string_view>& values)
+{
+    std::string content;
+    for (std::string_view value : values) {
+        content.append(value);
+        content.append("\r\n");
+    }
+    return WriteText(path, content);
+}

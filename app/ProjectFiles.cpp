@@ -1,0 +1,63 @@
+#include "ProjectFiles.h"
+
+#include <string_view>
+#include <vector>
+
+#include "FileNames.h"
+#include "LineReader.h"
+
+std::optional<WriteFailure> WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory)
+{
+    std::vector<std::string_view> lines;
+    lines.reserve(320);
+    for (const MenuItem& item : model.items)
+        lines.push_back(item.caption);
+    for (const MenuItem& item : model.items)
+        lines.push_back(item.description);
+    for (const Section& section : model.sections) {
+        for (const SectionEntry& entry : section.entries)
+            lines.push_back(entry.name);
+        for (const SectionEntry& entry : section.entries)
+            lines.push_back(entry.description);
+        for (const SectionEntry& entry : section.entries)
+            lines.push_back(entry.path);
+    }
+    return WriteLines(ProjectFileName(baseDirectory), lines);
+}
+
+std::optional<WriteFailure> WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory)
+{
+    return WriteLines(ProjectSettingsFileName(baseDirectory),
+                      {table.LanguageText(7), table.LanguageText(10), table.LanguageText(11), table.LanguageText(13),
+                       table.LanguageText(15)});
+}
+
+bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory)
+{
+    auto reader = LineReader::Open(ProjectFileName(baseDirectory));
+    if (!reader)
+        return false;
+    for (MenuItem& item : model.items)
+        reader->Read(item.caption, kTextLimit);
+    for (MenuItem& item : model.items)
+        reader->Read(item.description, kTextLimit);
+    return true;
+}
+
+bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory)
+{
+    auto reader = LineReader::Open(ProjectFileName(baseDirectory));
+    if (!reader)
+        return false;
+    for (int line = 1; line <= 2 * kMenuItems; ++line)
+        reader->Skip();
+    for (Section& section : model.sections) {
+        for (SectionEntry& entry : section.entries)
+            reader->Read(entry.name, kTextLimit);
+        for (SectionEntry& entry : section.entries)
+            reader->Read(entry.description, kTextLimit);
+        for (SectionEntry& entry : section.entries)
+            reader->Read(entry.path, kPathLimit);
+    }
+    return true;
+}

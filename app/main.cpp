@@ -1,0 +1,49 @@
+// Program entry: the application, the four windows in their order, the message loop.
+#include <QApplication>
+#include <QIcon>
+#include <exception>
+
+#include "AnsiCodePage.h"
+#include "ColourScheme.h"
+#include "LanguageTable.h"
+#include "ProjectModel.h"
+#include "QtToolkit.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Workspace.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("varnadel")));
+
+    ProjectModel model;
+    LanguageTable language;
+    ColourScheme colours;
+    std::string baseDirectory;
+    QtToolkit toolkit;
+    const AnsiCodePage codePage = AnsiCodePage::ForSystem();
+    Windows windows;
+    Workspace workspace{model, language, colours, baseDirectory, toolkit, codePage, windows};
+
+    try {
+        TForm1 menuEditor(workspace);
+        windows.menuEditor = &menuEditor;
+        TForm2 colourEditor(workspace);
+        windows.colourEditor = &colourEditor;
+        TForm3 sectionEditor(workspace);
+        windows.sectionEditor = &sectionEditor;
+        TForm4 about(workspace);
+        windows.about = &about;
+
+        menuEditor.show();
+        QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
+        application.exec();
+    } catch (const std::exception& error) {
+        toolkit.ShowError(nullptr, QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The six colours of the player's screens, each held as its colour text.
+#pragma once
+
+#include <string>
+
+struct ColourScheme {
+    std::string BackgroundColour;
+    std::string DescriptionBoxColour;
+    std::string PathBoxColour;
+    std::string ButtonFontColour;
+    std::string DescriptionFontColour;
+    std::string PathFontColour;
+};

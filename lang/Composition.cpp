@@ -1,0 +1,31 @@
+#include "Composition.h"
+
+std::string MenuEditorCaption(const LanguageTable& table)
+{
+    return "Varnadel 1.6 [" + table.LanguageText(6) + "]";
+}
+
+std::string SectionEditorCaption(const LanguageTable& table)
+{
+    return "Varnadel 1.6  [" + table.LanguageText(5) + "]";
+}
+
+std::string ColourEditorCaption(const LanguageTable& table)
+{
+    return table.LanguageText(4);
+}
+
+std::string DescriptionLabel(const LanguageTable& table)
+{
+    return table.LanguageText(9) + ":";
+}
+
+std::string DefaultMenuCaption(const LanguageTable& table, int k)
+{
+    return table.LanguageText(7) + " " + std::to_string(k);
+}
+
+std::string DefaultEntryName(const LanguageTable& table, int k)
+{
+    return table.LanguageText(15) + " " + std::to_string(k);
+}

@@ -1,0 +1,13 @@
+// How texts of the language table are combined into captions.
+#pragma once
+
+#include <string>
+
+#include "LanguageTable.h"
+
+std::string MenuEditorCaption(const LanguageTable& table);     // "Varnadel 1.6 [" + 6 + "]"
+std::string SectionEditorCaption(const LanguageTable& table);  // "Varnadel 1.6  [" + 5 + "]"
+std::string ColourEditorCaption(const LanguageTable& table);   // entry 4
+std::string DescriptionLabel(const LanguageTable& table);      // entry 9 + ":"
+std::string DefaultMenuCaption(const LanguageTable& table, int k);  // entry 7 + " " + k
+std::string DefaultEntryName(const LanguageTable& table, int k);    // entry 15 + " " + k

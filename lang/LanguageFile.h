@@ -1,0 +1,20 @@
+// Reading language files, and the program settings file that remembers which
+// one is in use. Language files fail silently: nothing here shows a message.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "LanguageTable.h"
+#include "LineWriter.h"
+
+// False, with the table unchanged, when the file cannot be opened; a short or
+// malformed file still counts as read.
+bool ReadLanguageFile(LanguageTable& table, const std::string& path);
+
+// Reads the language named by the program settings file, else the fallback
+// Languages/English.lng; when that fails too the table keeps its texts.
+void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirectory);
+
+// Replaces the program settings file with path alone, no line end after it.
+std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path);

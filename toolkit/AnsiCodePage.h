@@ -1,0 +1,33 @@
+// The conversion between stored texts (bytes in the Windows ANSI code page)
+// and the toolkit's text, at the one boundary where the windows need it.
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class AnsiCodePage {
+public:
+    // The code page Windows uses for the locale, e.g. "windows-1251" for uk.
+    static QByteArray NameForLocale(const QLocale& locale);
+    // The system's code page on Windows, else the one for the user's locale.
+    static AnsiCodePage ForSystem();
+
+    explicit AnsiCodePage(QByteArray name);
+
+    const QByteArray& Name() const { return name_; }
+
+    QString ToText(std::string_view bytes) const;
+
+    // The text as stored, at most limit bytes, never splitting a character; a
+    // character the code page lacks becomes "?". charactersUsed gets how many
+    // UTF-16 units of text made it into the bytes.
+    std::string ToBytes(const QString& text, std::size_t limit = std::string::npos,
+                        qsizetype* charactersUsed = nullptr) const;
+
+private:
+    QByteArray name_;
+};

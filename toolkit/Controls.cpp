@@ -1,0 +1,151 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {}
+
+void Shape::SetFilled(bool filled)
+{
+    filled_ = filled;
+    update();
+}
+
+void Shape::SetFill(const QColor& colour, Qt::BrushStyle style)
+{
+    fill_ = colour;
+    style_ = style;
+    update();
+}
+
+void Shape::SetBorder(const QColor& colour, int width)
+{
+    border_ = colour;
+    borderWidth_ = width;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (filled_)
+        painter.fillRect(rect(), QBrush(fill_, style_));
+    // The border lies inside the shape's rectangle.
+    QPen pen(border_, borderWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = borderWidth_ / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry)
+{
+    auto* button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop)
+{
+    auto* button = new QPushButton(parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    return button;
+}
+
+void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback)
+{
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeName), button->style()->standardIcon(fallback)));
+    button->setIconSize(QSize(16, 16));
+}
+
+QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
+{
+    auto* text = new QLabel(parent);
+    text->setFrameStyle(QFrame::Box | QFrame::Plain);
+    text->setLineWidth(1);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setTextFormat(Qt::PlainText);
+    text->setAutoFillBackground(true);
+    text->setGeometry(geometry);
+    return text;
+}
+
+QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = parent->font();
+    font.setBold(bold);
+    label->setFont(font);
+    label->move(left, top);
+    return label;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    window->setWindowFlags(flags);
+    window->setFixedSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+}
+
+void SetCaption(QWidget* window, const QString& caption)
+{
+    QString escaped = caption;
+    escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    window->setWindowTitle(escaped);
+}
+
+void ShowOrRaise(QWidget* window)
+{
+    if (!window->isVisible())
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    edit->setGeometry(geometry);
+    return edit;
+}

@@ -1,0 +1,62 @@
+// The control kinds of the designed windows, built from Qt widgets: flat
+// buttons, picture buttons, static texts with a border, shapes, and window set-up.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QWidget>
+
+// A rectangle drawn as an outline or filled, as a window's frames and sample screens are.
+class Shape : public QWidget {
+public:
+    explicit Shape(QWidget* parent);
+
+    void SetFilled(bool filled);
+    void SetFill(const QColor& colour, Qt::BrushStyle style = Qt::SolidPattern);
+    void SetBorder(const QColor& colour, int width);
+    QColor Fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool filled_ = false;
+    QColor fill_ = Qt::white;
+    Qt::BrushStyle style_ = Qt::SolidPattern;
+    QColor border_ = Qt::black;
+    int borderWidth_ = 1;
+};
+
+// A button with no border until the pointer is over it, that never takes the focus.
+QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
+
+// A push button, optionally with a picture from the icon theme (with the
+// style's standard picture where the theme has none).
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop);
+void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
+
+// A label with a single border that wraps its text inside a fixed box.
+QLabel* MakeStaticText(QWidget* parent, const QRect& geometry);
+
+// A plain label at a place, sized to its text.
+QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
+
+void SetBackground(QWidget* widget, const QColor& colour);
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// A fixed-size window with a title bar that has only the close button.
+void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop);
+void CentreOnScreen(QWidget* window);
+
+// The caption exactly as composed: Qt would take "[*]" as the modified marker.
+void SetCaption(QWidget* window, const QString& caption);
+
+// Shows a window without making it modal; one already visible only comes to the front.
+void ShowOrRaise(QWidget* window);
+
+// A single-line edit with no border.
+class QLineEdit;
+QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry);

@@ -1,0 +1,22 @@
+#include "FileNameText.h"
+
+#include <QFile>
+
+std::string FileNameBytes(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return name.toLocal8Bit().toStdString();
+#else
+    return QFile::encodeName(name).toStdString();
+#endif
+}
+
+QString FileNameText(std::string_view bytes)
+{
+    QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(raw);
+#else
+    return QFile::decodeName(raw);
+#endif
+}

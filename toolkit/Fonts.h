@@ -1,0 +1,8 @@
+// The fonts the windows are designed in, matched to what this system has.
+#pragma once
+
+#include <QFont>
+
+QFont MsSansSerif(int pixelHeight, bool bold = false);
+QFont Tahoma(int pixelHeight, bool bold = false);
+QFont Arial(int pixelHeight, bool bold = false);

@@ -1,0 +1,50 @@
+// The operating-system calls of the program that need no window toolkit:
+// current directory, reading regular files, replacing files, creating folders.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+#ifdef _WIN32
+inline constexpr char kSeparator = '\\';
+#else
+inline constexpr char kSeparator = '/';
+#endif
+
+// The process's current directory exactly as the system reports it, never cut.
+std::string CurrentDirectory();
+
+// A file opened for reading. Only a regular file opens: a folder, device,
+// pipe or socket "cannot be opened", so a reader can never block or run forever.
+class ReadOnlyFile {
+public:
+    static std::optional<ReadOnlyFile> Open(const std::string& path);
+
+    ReadOnlyFile(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile();
+
+    // Bytes read into buffer; 0 at the end of the file or on a read error.
+    std::size_t Read(char* buffer, std::size_t size);
+
+private:
+    explicit ReadOnlyFile(void* handle) : handle_(handle) {}
+    void* handle_ = nullptr;
+};
+
+// Replaces the file at path with content in one step: the bytes go to a
+// temporary file beside it, which is renamed over the old file only once every
+// write, the flush and the close succeeded. Returns the system's reason on failure,
+// in which case the old file is untouched and no temporary file is left.
+std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content);
+
+// Creates one folder; an existing folder or a failure is not an error here.
+void CreateFolder(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "QtToolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QShortcut>
+
+namespace {
+
+// Windows' boxes copy their title and text on Ctrl+C; Qt does so only there.
+void AddCopyShortcut(QMessageBox& box)
+{
+#ifndef Q_OS_WIN
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [&box] {
+        QApplication::clipboard()->setText(box.windowTitle() + QLatin1Char('\n') + box.text());
+    });
+#else
+    Q_UNUSED(box);
+#endif
+}
+
+int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+           QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    AddCopyShortcut(box);
+    return box.exec();
+}
+
+// "Language Files|*.lng" is the design's filter notation; Qt wants "Language Files (*.lng)".
+QString QtFilter(const QString& filter)
+{
+    const auto parts = filter.split(QLatin1Char('|'));
+    if (parts.size() != 2)
+        return filter;
+    return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
+}
+
+}  // namespace
+
+void QtToolkit::ShowMessage(QWidget* parent, const QString& text)
+{
+    RunBox(parent, QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
+}
+
+bool QtToolkit::AskYesNo(QWidget* parent, const QString& text, const QString& title)
+{
+    return RunBox(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtToolkit::ShowError(QWidget* parent, const QString& text)
+{
+    RunBox(parent, QMessageBox::Critical, kApplicationTitle, WithFullStop(text), QMessageBox::Ok);
+}
+
+bool QtToolkit::RunFileDialog(QWidget* parent, FileDialogSpec& dialog)
+{
+    QFileDialog box(parent, dialog.title, dialog.directory);
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    box.setOption(QFileDialog::ReadOnly, false);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(dialog.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    box.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.filter.isEmpty())
+        box.setNameFilter(QtFilter(dialog.filter));
+    box.setSizeGripEnabled(true);
+    if (!dialog.fileName.isEmpty())
+        box.selectFile(dialog.fileName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return false;
+    const QString chosen = box.selectedFiles().constFirst();
+    if (dialog.pathMustExist && !QFileInfo(chosen).absoluteDir().exists())
+        return false;
+    dialog.fileName = QDir::toNativeSeparators(chosen);
+    return true;
+}
+
+bool QtToolkit::RunColourDialog(QWidget* parent, QColor& colour)
+{
+    QColorDialog box(colour, parent);
+    box.setOption(QColorDialog::DontUseNativeDialog);
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    colour = box.selectedColor();
+    return true;
+}
+
+bool QtToolkit::OpenUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
