@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Redraws the README's pictures of the windows under Xvfb, into docs/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build >/dev/null
+cmake --build build --parallel --target varnadel_screenshot
+QT_QPA_PLATFORM=xcb xvfb-run -a build/tests/varnadel_screenshot docs

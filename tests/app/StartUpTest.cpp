@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "StartUp.h"
+#include "TempFolder.h"
+
+namespace {
+
+TEST(StartUp, GivesTheDefaultStateAndCreatesNoFile)
+{
+    TempFolder folder;
+    folder.Write("Languages/English.lng", "&New\r\n\r\n\r\n\r\n\r\n\r\nButton\r\n");
+    ProjectModel model;
+    LanguageTable table;
+    std::string base;
+    RunStartUpSequence(model, table, base);
+
+    EXPECT_EQ(base, folder.Base());
+    EXPECT_EQ(model.Item(1).caption, "Button 1");
+    EXPECT_EQ(model.Item(10).caption, "Button 10");
+    EXPECT_FALSE(model.InUse(3));
+    EXPECT_TRUE(model.MenuSaved);
+    EXPECT_TRUE(model.SectionsSaved);
+    EXPECT_EQ(model.SelectedItem, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // Languages only
+}
+
+TEST(StartUp, WithoutLanguageFilesCaptionsAreNumbersAlone)
+{
+    TempFolder folder;
+    ProjectModel model;
+    LanguageTable table;
+    std::string base;
+    RunStartUpSequence(model, table, base);
+    EXPECT_EQ(model.Item(1).caption, " 1");
+    EXPECT_EQ(model.Item(10).caption, " 10");
+}
+
+TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
+{
+    TempFolder folder;
+    folder.Write("Languages/English.lng", "\r\n\r\n\r\n\r\n\r\n\r\nItem\r\n");
+    ProjectModel model;
+    LanguageTable table;
+    std::string base;
+    RunStartUpSequence(model, table, base);
+    model.SelectedItem = 3;
+    model.Item(3) = {"Games", "Play"};
+    model.SectionOf(3).Entry(1).name = "Chess";
+    model.SelectedSection = 3;
+    model.SectionsSaved = false;
+    model.MenuSaved = false;
+
+    std::filesystem::create_directory(folder.Path() / "sub");
+    std::filesystem::current_path(folder.Path() / "sub");
+    RunStartUpSequence(model, table, base);
+
+    EXPECT_EQ(base, (folder.Path() / "sub").string());
+    EXPECT_EQ(model.Item(3).caption, "Item 3");  // the table kept its texts
+    EXPECT_EQ(model.Item(3).description, "");
+    EXPECT_EQ(model.SelectedItem, 3);
+    EXPECT_EQ(model.SectionOf(3).Entry(1).name, "Chess");
+    EXPECT_EQ(model.SelectedSection, 3);
+    EXPECT_FALSE(model.SectionsSaved);
+    EXPECT_TRUE(model.MenuSaved);
+}
+
+}  // namespace

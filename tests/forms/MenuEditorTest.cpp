@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "World.h"
+
+namespace {
+
+using Kind = ScriptedToolkit::Kind;
+
+class MenuEditor : public ::testing::Test {
+protected:
+    TForm1& form() { return *world.menuEditor; }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void MoveOver(QWidget* widget, QPoint at = {2, 2}) { QTest::mouseMove(widget, at); }
+    void MakeProjectFolder() { std::filesystem::create_directories(world.folder.Path() / "Project/Autorun"); }
+
+    World world;
+};
+
+TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
+{
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [Menu Editor]");
+    EXPECT_EQ(form().SB[0]->text(), "Menu item 1");
+    EXPECT_EQ(form().SB[9]->text(), "Menu item 10");
+    EXPECT_EQ(form().Label2->text(), "Description:");
+    EXPECT_EQ(form().Redaktor->text(), "&Section Editor");
+    EXPECT_EQ(form().Back->text(), "&Exit");
+    EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
+    EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
+    EXPECT_EQ(form().size(), QSize(514, 347));
+    EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
+}
+
+TEST(MenuEditorWithoutLanguages, StartsWithEmptyCaptionsAndCreatesNoFile)
+{
+    World world(false);
+    EXPECT_EQ(world.menuEditor->windowTitle(), "Varnadel 1.6 []");
+    EXPECT_EQ(world.menuEditor->SB[0]->text(), " 1");
+    EXPECT_EQ(world.menuEditor->Label2->text(), ":");
+    EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path()));
+}
+
+struct Placed {
+    const char* control;
+    QRect geometry;
+};
+
+void PrintTo(const Placed& c, std::ostream* os) { *os << c.control; }
+
+class MenuEditorLayout : public MenuEditor, public ::testing::WithParamInterface<Placed> {};
+
+TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
+{
+    const auto found = form().findChildren<QWidget*>();
+    const std::map<std::string, QWidget*> controls{
+        {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
+        {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
+        {"ST1", form().ST1}, {"StaticText2", form().StaticText2}, {"Back", form().Back},
+        {"Edit2", form().Edit2}, {"Button1", form().Button1}};
+    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuEditorLayout,
+    ::testing::Values(Placed{"New", {0, 0, 73, 25}}, Placed{"Redaktor", {336, 0, 129, 25}},
+                      Placed{"BitBtn4", {488, 0, 25, 25}}, Placed{"Shape1", {8, 32, 497, 249}},
+                      Placed{"SB5", {24, 176, 225, 25}}, Placed{"SB6", {264, 48, 225, 25}},
+                      Placed{"ST1", {16, 216, 393, 41}}, Placed{"StaticText2", {16, 264, 393, 17}},
+                      Placed{"Back", {416, 240, 81, 25}}, Placed{"Edit2", {104, 320, 393, 17}},
+                      Placed{"Button1", {592, 64, 41, 17}}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(MenuEditor, TabMovesThroughTheDesignedOrder)
+{
+    std::vector<QWidget*> order;
+    for (QWidget* w = form().Edit1; order.size() < 7; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order.push_back(w);
+    EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
+                                            form().Colour, form().BitBtn1, form().Edit1}));
+}
+
+TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)
+{
+    world.model.Item(4).description = "Four";
+    Click(form().SB[2]);
+    EXPECT_EQ(world.model.SelectedItem, 3);
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_EQ(form().Edit1->text(), "Menu item 3");
+
+    form().Edit1->clear();
+    QTest::keyClicks(form().Edit1, "Games");
+    QTest::keyClicks(form().Edit2, "Play them");
+    EXPECT_EQ(world.model.Item(3).caption, "Games");
+    EXPECT_EQ(world.model.Item(3).description, "Play them");
+    EXPECT_EQ(form().SB[2]->text(), "Games");
+
+    // Filling the fields for item 4 must not store item 3's texts into it.
+    Click(form().SB[3]);
+    EXPECT_EQ(world.model.Item(4).caption, "Menu item 4");
+    EXPECT_EQ(world.model.Item(4).description, "Four");
+    EXPECT_EQ(world.model.Item(3).caption, "Games");
+}
+
+TEST_F(MenuEditor, TypingWithNothingChosenStoresNothing)
+{
+    QTest::keyClicks(form().Edit1, "lost");
+    EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
+}
+
+TEST_F(MenuEditor, FieldNeverHoldsMoreThanTheLimit)
+{
+    Click(form().SB[0]);
+    form().Edit1->setText(QString(300, 'x'));
+    EXPECT_EQ(world.model.Item(1).caption, std::string(255, 'x'));
+    EXPECT_EQ(form().Edit1->text(), QString(255, 'x'));
+}
+
+TEST_F(MenuEditor, PointerShowsDescriptionsWhereThePlayerWould)
+{
+    world.model.Item(7).description = "Seven";
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    MoveOver(form().SB[6]);
+    EXPECT_EQ(form().ST1->text(), "Seven");
+    MoveOver(form().Label1);  // a control without pointer handling leaves it alone
+    EXPECT_EQ(form().ST1->text(), "Seven");
+    MoveOver(&form(), {3, 200});  // the background
+    EXPECT_EQ(form().ST1->text(), "Description");
+    for (QWidget* reacting : std::initializer_list<QWidget*>{form().Shape1, form().ST1, form().StaticText2}) {
+        MoveOver(form().SB[6]);
+        MoveOver(reacting);
+        EXPECT_EQ(form().ST1->text(), "Description");
+    }
+}
+
+TEST_F(MenuEditor, SaveWritesBothFilesAndReportsWithLine12)
+{
+    MakeProjectFolder();
+    Click(form().SB[0]);
+    Click(form().Save);
+    EXPECT_TRUE(world.model.MenuSaved);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+    EXPECT_TRUE(world.folder.Read("Project/Autorun/Autorun.auf").starts_with("Menu item 1\r\nMenu item 2\r\n"));
+    EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
+}
+
+TEST_F(MenuEditor, SaveWithoutProjectFolderIsReportedAsAFailure)
+{
+    Click(form().SB[0]);
+    Click(form().Save);
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Autorun.auf"));
+    EXPECT_FALSE(world.folder.Exists("Project"));
+}
+
+TEST_F(MenuEditor, LoadOfAMissingFileSaysLine16AndDropsTheSelection)
+{
+    Click(form().SB[1]);
+    Click(form().Load);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project file cannot be opened."});
+    EXPECT_EQ(world.model.SelectedItem, 0);
+    EXPECT_FALSE(world.model.MenuSaved);
+    QTest::keyClicks(form().Edit1, "x");
+    EXPECT_EQ(world.model.Item(2).caption, "Menu item 2");
+}
+
+TEST_F(MenuEditor, LoadFillsTheButtonsAndEmptiesTheFields)
+{
+    std::string file;
+    for (int line = 1; line <= 20; ++line)
+        file += "v" + std::to_string(line) + "\r\n";
+    world.folder.Write("Project/Autorun/Autorun.auf", file);
+    Click(form().SB[1]);
+    Click(form().Load);
+    EXPECT_EQ(form().SB[9]->text(), "v10");
+    EXPECT_EQ(world.model.Item(1).description, "v11");
+    EXPECT_EQ(form().Edit1->text(), "");
+    EXPECT_EQ(world.model.SelectedItem, 0);
+    EXPECT_TRUE(world.model.MenuSaved);
+    EXPECT_EQ(world.model.Item(2).caption, "v2");  // emptying the fields stored nothing
+}
+
+TEST_F(MenuEditor, NewResetsTheMenuButKeepsTheFieldsAndSelection)
+{
+    Click(form().SB[2]);
+    QTest::keyClicks(form().Edit2, "Old");
+    Click(form().New);
+    EXPECT_EQ(world.model.Item(3).description, "");
+    EXPECT_EQ(form().Edit2->text(), "Old");
+    EXPECT_TRUE(world.model.MenuSaved);
+    QTest::keyClicks(form().Edit1, "!");
+    EXPECT_EQ(world.model.Item(3).caption, "Menu item 3!");
+}
+
+TEST_F(MenuEditor, EnterInAFieldAndColourShowTheColourEditor)
+{
+    form().show();
+    QTest::keyClick(form().Edit1, Qt::Key_Return);
+    EXPECT_TRUE(world.colourEditor->isVisible());
+    world.colourEditor->hide();
+    Click(form().Colour);
+    EXPECT_TRUE(world.colourEditor->isVisible());
+    Click(form().BitBtn4);
+    EXPECT_TRUE(world.about->isVisible());
+}
+
+TEST_F(MenuEditor, SectionEditorAsksWhileUnsavedAndNoStays)
+{
+    form().show();
+    Click(form().SB[0]);
+    Click(form().Redaktor);
+    ASSERT_EQ(world.toolkit.shown.size(), 1u);
+    EXPECT_EQ(world.toolkit.shown[0].text, "The project has not been saved. Save it now?");
+    EXPECT_EQ(world.toolkit.shown[0].title, "&Save");
+    EXPECT_FALSE(world.sectionEditor->isVisible());
+    EXPECT_TRUE(form().isVisible());
+}
+
+TEST_F(MenuEditor, SectionEditorYesSavesThenReplacesTheMenuEditor)
+{
+    MakeProjectFolder();
+    form().show();
+    Click(form().SB[0]);
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Redaktor);
+    EXPECT_TRUE(world.model.MenuSaved);
+    EXPECT_TRUE(world.folder.Exists("Project/Autorun/Autorun.auf"));
+    EXPECT_TRUE(world.sectionEditor->isVisible());
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(MenuEditor, SectionEditorStaysClosedWhenTheSaveFails)
+{
+    form().show();
+    Click(form().SB[0]);
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Redaktor);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error).size(), 1u);
+    EXPECT_FALSE(world.sectionEditor->isVisible());
+}
+
+TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)
+{
+    form().show();
+    Click(form().Redaktor);
+    EXPECT_TRUE(world.toolkit.shown.empty());
+    EXPECT_TRUE(world.sectionEditor->isVisible());
+}
+
+}  // namespace

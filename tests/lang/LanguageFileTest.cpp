@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Composition.h"
+#include "FileNames.h"
+#include "LanguageFile.h"
+#include "TempFolder.h"
+
+namespace {
+
+// A table whose every entry says which it was, so kept entries show.
+LanguageTable Previous()
+{
+    LanguageTable table;
+    for (int n = 1; n <= kLanguageLines; ++n)
+        table.entries[static_cast<std::size_t>(n - 1)] = "old" + std::to_string(n);
+    return table;
+}
+
+std::string Lines(int count, const char* end = "\r\n")
+{
+    std::string bytes;
+    for (int n = 1; n <= count; ++n)
+        bytes += "line" + std::to_string(n) + end;
+    return bytes;
+}
+
+TEST(ReadLanguageFile, ThirtyLinesFillTheTableAndLaterLinesAreIgnored)
+{
+    TempFolder folder;
+    LanguageTable table = Previous();
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(40))));
+    for (int n = 1; n <= kLanguageLines; ++n)
+        EXPECT_EQ(table.LanguageText(n), "line" + std::to_string(n));
+}
+
+TEST(ReadLanguageFile, ShortFileEmptiesTheNextEntryAndKeepsTheRest)
+{
+    TempFolder folder;
+    LanguageTable table = Previous();
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(3, "\n"))));
+    EXPECT_EQ(table.LanguageText(3), "line3");
+    EXPECT_EQ(table.LanguageText(4), "");
+    EXPECT_EQ(table.LanguageText(5), "old5");
+    EXPECT_EQ(table.LanguageText(30), "old30");
+}
+
+TEST(ReadLanguageFile, LastLineWithoutBreakIsReadWhole)
+{
+    TempFolder folder;
+    LanguageTable table = Previous();
+    std::string bytes = Lines(30);
+    bytes.resize(bytes.size() - 2);
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", bytes)));
+    EXPECT_EQ(table.LanguageText(30), "line30");
+}
+
+TEST(ReadLanguageFile, UnopenableFileChangesNothing)
+{
+    TempFolder folder;
+    LanguageTable table = Previous();
+    EXPECT_FALSE(ReadLanguageFile(table, folder.Base() + "/missing.lng"));
+    EXPECT_FALSE(ReadLanguageFile(table, folder.Base()));
+    EXPECT_FALSE(ReadLanguageFile(table, ""));
+    EXPECT_EQ(table.entries, Previous().entries);
+}
+
+// Which language LoadRememberedLanguage ends up with, by the program settings file.
+struct RememberCase {
+    const char* name;
+    const char* settings;  // nullptr: no program settings file
+    bool withEnglish;
+    const char* expectedEntry1;
+};
+
+void PrintTo(const RememberCase& c, std::ostream* os) { *os << c.name; }
+
+class RememberedLanguage : public ::testing::TestWithParam<RememberCase> {};
+
+TEST_P(RememberedLanguage, ChoosesTheFileByTheRule)
+{
+    const RememberCase& c = GetParam();
+    TempFolder folder;
+    const std::string chosen = folder.Write("Elsewhere/Chosen.lng", "Chosen\r\n");
+    if (c.withEnglish)
+        folder.Write("Languages/English.lng", "English\r\n");
+    if (c.settings) {
+        std::string content = c.settings;
+        if (const auto at = content.find("CHOSEN"); at != std::string::npos)
+            content.replace(at, 6, chosen);
+        folder.Write("Settings.auf", content);
+    }
+    LanguageTable table = Previous();
+    LoadRememberedLanguage(table, folder.Base());
+    EXPECT_EQ(table.LanguageText(1), c.expectedEntry1);
+    EXPECT_EQ(folder.Exists("Settings.auf"), c.settings != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RememberedLanguage,
+    ::testing::Values(RememberCase{"NoSettingsFile", nullptr, true, "English"},
+                      RememberCase{"NamedFile", "CHOSEN", true, "Chosen"},
+                      RememberCase{"OnlyTheFirstLineCounts", "CHOSEN\r\nmore\r\nlines", true, "Chosen"},
+                      RememberCase{"EmptyFirstLine", "\r\nCHOSEN", true, "English"},
+                      RememberCase{"DeletedFile", "/no/such/file.lng", true, "English"},
+                      RememberCase{"NamesAFolder", "/", true, "English"},
+                      RememberCase{"NoEnglishEither", nullptr, false, "old1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveLanguageChoice, WritesThePathAloneWithoutLineEnd)
+{
+    TempFolder folder;
+    folder.Write("Settings.auf", "a much longer previous content\r\n");
+    EXPECT_FALSE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
+    EXPECT_EQ(folder.Read("Settings.auf"), "/x/German.lng");
+}
+
+TEST(SaveLanguageChoice, ReportsAFileThatCannotBeWritten)
+{
+    TempFolder folder;
+    const auto failure = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
+    EXPECT_FALSE(failure->reason.empty());
+}
+
+TEST(Composition, CaptionsAndDefaultNames)
+{
+    LanguageTable table;
+    table.entries[4] = "Section Editor";
+    table.entries[5] = "Menu Editor";
+    table.entries[6] = "Knopf";
+    table.entries[8] = "Description";
+    EXPECT_EQ(MenuEditorCaption(table), "Varnadel 1.6 [Menu Editor]");
+    EXPECT_EQ(SectionEditorCaption(table), "Varnadel 1.6  [Section Editor]");
+    EXPECT_EQ(DescriptionLabel(table), "Description:");
+    EXPECT_EQ(DefaultMenuCaption(table, 10), "Knopf 10");
+    EXPECT_EQ(DefaultEntryName(table, 1), " 1");
+    EXPECT_EQ(MenuEditorCaption(LanguageTable{}), "Varnadel 1.6 []");
+}
+
+}  // namespace
