@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
+    // The windows say when the program ends: the Menu editor's or the Section editor's close.
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("varnadel")));
 
     ProjectModel model;
@@ -40,7 +42,6 @@ int main(int argc, char* argv[])
         windows.about = &about;
 
         menuEditor.show();
-        QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
         application.exec();
     } catch (const std::exception& error) {
         toolkit.ShowError(nullptr, QString::fromLocal8Bit(error.what()));

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -236,6 +238,13 @@ void TForm1::mouseMoveEvent(QMouseEvent* event)
     if (childAt(event->position().toPoint()) == nullptr)
         FormMouseMove();
     QWidget::mouseMoveEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The main window: closing it ends the program, whatever else is open.
+    QWidget::closeEvent(event);
+    QApplication::quit();
 }
 
 void TForm1::NewClick()

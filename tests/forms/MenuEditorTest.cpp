@@ -258,3 +258,51 @@ TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)
 }
 
 }  // namespace
+
+namespace {
+
+// The typical use, up to the Section editor appearing.
+TEST_F(MenuEditor, TypicalUseSavesByteExactFilesAndOpensTheSectionEditor)
+{
+    MakeProjectFolder();
+    form().show();
+    Click(form().SB[2]);
+    form().Edit1->selectAll();
+    QTest::keyClicks(form().Edit1, "Games");
+    QTest::keyClicks(form().Edit2, " Play ");
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Redaktor);
+
+    std::string expected;
+    for (int n = 1; n <= 10; ++n)
+        expected += (n == 3 ? std::string("Games") : "Menu item " + std::to_string(n)) + "\r\n";
+    expected += "\r\n\r\n Play \r\n";
+    for (int line = 14; line <= 320; ++line)
+        expected += "\r\n";
+    EXPECT_EQ(world.folder.Read("Project/Autorun/Autorun.auf"), expected);
+    EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"),
+              "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+    EXPECT_TRUE(world.sectionEditor->isVisible());
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(MenuEditor, LoadThenSaveKeepsEveryByteOfTheMenuAndTheSectionsInMemory)
+{
+    MakeProjectFolder();
+    std::string file = "a\rb\r\n";  // a CR inside a value is text
+    for (int line = 2; line <= 20; ++line)
+        file += " v" + std::to_string(line) + " \n";
+    file += "not read by this Load\r\n";
+    world.folder.Write("Project/Autorun/Autorun.auf", file);
+    world.model.SectionOf(1).Entry(1).path = std::string(511, 'p');
+    Click(form().Load);
+    Click(form().Save);
+    const std::string saved = world.folder.Read("Project/Autorun/Autorun.auf");
+    EXPECT_TRUE(saved.starts_with("a\rb\r\n v2 \r\n"));
+    EXPECT_NE(saved.find(" v20 \r\n\r\n"), std::string::npos);
+    EXPECT_NE(saved.find(std::string(511, 'p') + "\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("not read"), std::string::npos);
+}
+
+}  // namespace
