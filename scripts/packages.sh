@@ -1,4 +1,4 @@
 # The Debian packages that building, running and testing need.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)

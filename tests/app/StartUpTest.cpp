@@ -66,4 +66,21 @@ TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
     EXPECT_TRUE(model.MenuSaved);
 }
 
+TEST(StartUp, CurrentDirectoryLongerThan255BytesStillFindsItsFiles)
+{
+    TempFolder folder;
+    std::filesystem::path deep = folder.Path();
+    while (deep.string().size() <= 300)
+        deep /= std::string(60, 'd');
+    std::filesystem::create_directories(deep / "Languages");
+    std::filesystem::current_path(deep);
+    folder.Write(std::filesystem::relative(deep / "Languages/English.lng", folder.Path()).string(), "\r\n\r\n\r\n\r\n\r\n\r\nDeep\r\n");
+    ProjectModel model;
+    LanguageTable table;
+    std::string base;
+    RunStartUpSequence(model, table, base);
+    EXPECT_EQ(base, deep.string());
+    EXPECT_EQ(model.Item(1).caption, "Deep 1");
+}
+
 }  // namespace

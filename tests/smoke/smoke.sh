@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program under an X server and checks that its main window
-# appears with the right title: once in a folder with the shipped languages,
+# appears with the right title and that closing it ends the program: once in a folder with the shipped languages,
 # once in an empty folder, where it must create no file.
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
 set -euo pipefail
@@ -26,8 +26,20 @@ expect_window() {
         return 1
     fi
     echo "found window '$(xdotool getwindowname "$id")'"
-    kill "$pid"
-    wait "$pid" || true
+    # Closing the main window must end the program with exit code 0.
+    "$(dirname "$0")/close-window.py" "$id"
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the program did not end when its main window was closed"
+        kill "$pid"
+        return 1
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || { echo "the program ended with exit code $status"; return 1; }
 }
 
 mkdir "$work/portable" "$work/empty"
