@@ -12,12 +12,16 @@ inline constexpr int kEntries = 10;
 struct MenuItem {
     std::string caption;      // at most 255 bytes
     std::string description;  // at most 255 bytes
+
+    bool operator==(const MenuItem&) const = default;
 };
 
 struct SectionEntry {
     std::string name;         // at most 255 bytes
     std::string description;  // at most 255 bytes
     std::string path;         // at most 511 bytes
+
+    bool operator==(const SectionEntry&) const = default;
 };
 
 struct Section {
@@ -25,6 +29,8 @@ struct Section {
 
     SectionEntry& Entry(int e) { return entries.at(static_cast<std::size_t>(e - 1)); }
     const SectionEntry& Entry(int e) const { return entries.at(static_cast<std::size_t>(e - 1)); }
+
+    bool operator==(const Section&) const = default;
 };
 
 // Numbers are 1-based as the user sees them; 0 in a selection means none.

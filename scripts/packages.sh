@@ -2,3 +2,4 @@
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)

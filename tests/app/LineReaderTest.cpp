@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "LineReader.h"
 #include "TempFolder.h"
@@ -91,16 +96,53 @@ TEST(LineReader, SkipMovesToTheNextLine)
     EXPECT_EQ(value, "second");
 }
 
-TEST(LineReader, OnlyRegularFilesOpen)
+// Each kind of path that is no regular file: "cannot be opened", and never a hang.
+class NotARegularFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(NotARegularFile, CannotBeOpened)
 {
     TempFolder folder;
-    std::filesystem::create_directory(folder.Path() / "folder");
-    EXPECT_FALSE(LineReader::Open((folder.Path() / "folder").string()));
-    EXPECT_FALSE(LineReader::Open((folder.Path() / "missing").string()));
-    EXPECT_FALSE(LineReader::Open(""));
+    const std::string kind = GetParam();
+    std::string path = (folder.Path() / "it").string();
+    if (kind == "folder")
+        std::filesystem::create_directory(path);
+    else if (kind == "empty path")
+        path.clear();
 #ifndef _WIN32
-    EXPECT_FALSE(LineReader::Open("/dev/zero"));
+    else if (kind == "fifo")
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    else if (kind == "symlink loop")
+        std::filesystem::create_symlink(path, path);
+    else if (kind.starts_with("/dev/"))
+        path = kind;
 #endif
+    EXPECT_FALSE(LineReader::Open(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,
+                         ::testing::Values("missing", "folder", "empty path"
+#ifndef _WIN32
+                                           , "fifo", "symlink loop", "/dev/zero", "/dev/urandom", "/dev/null"
+#endif
+                                           ),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+TEST(LineReader, FileThatShrinksOrVanishesAfterOpeningEndsTheRead)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.txt", std::string(200000, 'x') + "\n");
+    auto reader = LineReader::Open(path);
+    ASSERT_TRUE(reader);
+    std::filesystem::resize_file(path, 10);
+    std::filesystem::remove(path);
+    std::string value = "old";
+    reader->Read(value, 255);
+    EXPECT_LE(value.size(), 255u);
+    EXPECT_FALSE(reader->Read(value, 255));
 }
 
 }  // namespace
