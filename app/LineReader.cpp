@@ -18,7 +18,7 @@ std::optional<LineReader> LineReader::Open(const std::string& path)
 }
 
 LineReader::LineReader(platform::ReadOnlyFile file)
-    : file_(std::move(file)), buffer_(std::make_unique<char[]>(kBufferSize))
+    : file_(std::move(file)), buffer_(new char[kBufferSize])  // not zeroed: every byte is read before use
 {
 }
 
@@ -39,21 +39,21 @@ bool LineReader::Read(std::string& value, std::size_t limit)
 {
     if (finished_)
         return false;
-    std::string line;
+    // Straight into value: at the end of the file it keeps what was read anyway.
+    value.clear();
     std::size_t lineLength = 0;
     bool lastWasCR = false;
     for (;;) {
         if (begin_ == end_ && (ended_ || !Fill())) {
             finished_ = true;
-            value = std::move(line);
             return true;
         }
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
         const std::size_t taken = lf ? static_cast<std::size_t>(lf - start) : available;
-        if (line.size() < limit)
-            line.append(start, std::min(taken, limit - line.size()));
+        if (value.size() < limit)
+            value.append(start, std::min(taken, limit - value.size()));
         if (taken > 0)
             lastWasCR = start[taken - 1] == '\r';
         lineLength += taken;
@@ -63,8 +63,7 @@ bool LineReader::Read(std::string& value, std::size_t limit)
             // The CR of a CR LF ends the line and is no text; when the line was
             // cut, the kept bytes already stop before it.
             if (lastWasCR && lineLength <= limit)
-                line.pop_back();
-            value = std::move(line);
+                value.pop_back();
             return true;
         }
     }
