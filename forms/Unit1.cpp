@@ -10,14 +10,17 @@
 
 #include "Composition.h"
 #include "FieldText.h"
-#include "WriteFailureBox.h"
+#include "FileNameText.h"
+#include "FileNames.h"
 #include "Fonts.h"
+#include "LanguageFile.h"
 #include "LineReader.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "WriteFailureBox.h"
 
 namespace {
 
@@ -99,6 +102,11 @@ void TForm1::CreateControls()
     // Outside the client area: it only takes the Enter key of the two fields.
     Button1 = MakeButton(this, {592, 64, 41, 17}, true);
     Button1->setText(QStringLiteral("Button1"));
+
+    OD1.title = QStringLiteral("Choose language");
+    OD1.filter = QStringLiteral("Language Files|*.lng");
+    OD1.hideReadOnly = true;
+    OD1.pathMustExist = true;
 
     // Moves over the background reach mouseMoveEvent; the reacting controls
     // are watched, the others leave the description box alone.
@@ -314,4 +322,25 @@ void TForm1::BitBtn4Click()
 
 void TForm1::BitBtn1Click()
 {
+    OD1.directory = FileNameText(LanguagesFolderName(w_.baseDirectory));
+    // A cancel keeps the language in force; applying the last choice again
+    // would throw away the menu captions for nothing.
+    if (!w_.toolkit.RunFileDialog(this, OD1))
+        return;
+    const std::string path = FileNameBytes(OD1.fileName);
+    if (!CanRememberLanguage(path)) {
+        w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: its path is longer "
+                                                  "than the %2 bytes that Settings.auf can hold")
+                                       .arg(OD1.fileName)
+                                       .arg(kTextLimit));
+        return;
+    }
+    if (!ReadLanguageFile(w_.language, path))
+        return;
+    const auto failure = SaveLanguageChoice(w_.baseDirectory, path);
+    ResetMenuCaptions(w_.model, w_.language);
+    ApplyLanguageCaptions();
+    // Reported once the window shows the texts that apply now.
+    if (failure)
+        ReportWriteFailure(w_.toolkit, this, *failure);
 }

@@ -1,11 +1,105 @@
 #include "Unit4.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
 #include "Controls.h"
+#include "Fonts.h"
+
+namespace {
+
+// The maker is a build setting, so that each build names who stands behind it.
+const QString kMakerName = QString::fromUtf8(VARNADEL_MAKER_NAME);
+const QString kMakerWeb = QString::fromUtf8(VARNADEL_MAKER_WEB);
+const QString kMakerMail = QString::fromUtf8(VARNADEL_MAKER_MAIL);
+
+// A label of fixed size on a coloured band, as the painted look wants.
+QLabel* MakeBand(QWidget* parent, const QRect& geometry, const QColor& background)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    SetBackground(label, background);
+    return label;
+}
+
+// A button that opens a link: link-blue text on the system's button face,
+// which the window's black would otherwise replace.
+QPushButton* MakeLinkButton(QWidget* parent, const QRect& geometry, const QString& text)
+{
+    auto* button = MakeButton(parent, geometry, true);
+    QPalette face = button->palette();
+    face.setColor(QPalette::Button, QGuiApplication::palette().color(QPalette::Button));
+    button->setPalette(face);
+    SetTextColour(button, Qt::blue);
+    QFont font = MsSansSerif(11, true);
+    font.setUnderline(true);
+    button->setFont(font);
+    button->setText(text);
+    return button;
+}
+
+}  // namespace
 
 TForm4::TForm4(Workspace& workspace) : w_(workspace)
 {
     setObjectName(QStringLiteral("Form4"));
     MakeToolWindow(this, 281, 146, true);
     SetCaption(this, QStringLiteral("Varnadel"));
+    CreateControls();
     move(264, 232);
+}
+
+void TForm4::CreateControls()
+{
+    // The system window colour, read before the black background replaces it in this window's palette.
+    const QColor windowColour = QGuiApplication::palette().color(QPalette::Base);
+    SetBackground(this, Qt::black);
+
+    Shape1 = new Shape(this);
+    Shape1->setGeometry(0, 0, 281, 145);
+    Shape1->SetFilled(true);
+    Shape1->SetFill(Qt::blue, Qt::DiagCrossPattern);
+    Shape1->SetBorder(QColor(128, 0, 0), 2);
+
+    Label2 = MakeBand(this, {0, 0, 281, 49}, Qt::black);
+
+    Label1 = MakeBand(this, {16, 8, 249, 33}, QColor(0, 0, 128));
+    QFont title = Arial(20, true);
+    title.setItalic(true);
+    title.setUnderline(true);
+    Label1->setFont(title);
+    Label1->setAlignment(Qt::AlignCenter);
+    SetTextColour(Label1, windowColour);
+    Label1->setText(QStringLiteral("Varnadel 1.6"));
+
+    Label4 = MakeBand(this, {16, 56, 249, 13}, Qt::blue);
+    Label4->setFont(MsSansSerif(11, true));
+    SetTextColour(Label4, windowColour);
+    Label4->setText(QStringLiteral("04.07.02"));
+
+    Label6 = MakeBand(this, {16, 88, 249, 13}, Qt::blue);
+    Label6->setFont(MsSansSerif(11, true));
+    SetTextColour(Label6, windowColour);
+    Label6->setText(kMakerName);
+
+    BitBtn1 = MakeLinkButton(this, {8, 112, 161, 25}, kMakerWeb);
+    BitBtn1->setToolTip(QStringLiteral("Visit my site!"));
+    BitBtn2 = MakeLinkButton(this, {168, 112, 105, 25}, kMakerMail);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+}
+
+// A link that cannot be opened is not reported: the window stays as it was.
+void TForm4::BitBtn1Click()
+{
+    w_.toolkit.OpenUrl(QUrl::fromUserInput(kMakerWeb));
+}
+
+void TForm4::BitBtn2Click()
+{
+    w_.toolkit.OpenUrl(QUrl(QStringLiteral("mailto:") + kMakerMail));
 }

@@ -5,10 +5,28 @@
 
 #include "Workspace.h"
 
+class QLabel;
+class QPushButton;
+class Shape;
+
 class TForm4 : public QWidget {
 public:
     explicit TForm4(Workspace& workspace);
 
+    // Controls, named as designed, from back to front.
+    Shape* Shape1;
+    QLabel* Label2;
+    QLabel* Label1;
+    QLabel* Label4;
+    QLabel* Label6;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+
 private:
+    void CreateControls();
+
     Workspace& w_;
 };

@@ -25,6 +25,11 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
     ReadLanguageFile(table, candidate);
 }
 
+bool CanRememberLanguage(const std::string& path)
+{
+    return path.size() <= kTextLimit;
+}
+
 std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path)
 {
     return WriteText(ProgramSettingsFileName(baseDirectory), path);

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "Placed.h"
 #include "World.h"
 
 namespace {
@@ -45,13 +46,6 @@ TEST(MenuEditorWithoutLanguages, StartsWithEmptyCaptionsAndCreatesNoFile)
     EXPECT_EQ(world.menuEditor->Label2->text(), ":");
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path()));
 }
-
-struct Placed {
-    const char* control;
-    QRect geometry;
-};
-
-void PrintTo(const Placed& c, std::ostream* os) { *os << c.control; }
 
 class MenuEditorLayout : public MenuEditor, public ::testing::WithParamInterface<Placed> {};
 

@@ -2,6 +2,7 @@
 // the README. Usage: varnadel_screenshot OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 
@@ -15,6 +16,51 @@ bool Show(QWidget& window)
     return QTest::qWaitForWindowExposed(&window);
 }
 
+bool Save(QWidget& window, const QDir& output, const char* name)
+{
+    if (window.grab().save(output.filePath(QString::fromLatin1(name))))
+        return true;
+    std::fprintf(stderr, "could not write %s\n", name);
+    return false;
+}
+
+// The Menu editor with the pointer on the first menu button, which shows its description.
+bool DrawMenuEditor(World& world, const QDir& output, const char* name)
+{
+    if (!Show(*world.menuEditor)) {
+        std::fprintf(stderr, "could not draw the Menu editor\n");
+        return false;
+    }
+    // From elsewhere first: a pointer already resting there sends no move.
+    QTest::mouseMove(world.menuEditor->Edit1);
+    QTest::mouseMove(world.menuEditor->SB[0]);
+    QTest::qWait(200);  // the pointer move arrives through the X server
+    return Save(*world.menuEditor, output, name);
+}
+
+bool DrawEnglish(const QDir& output)
+{
+    World world;
+    world.model.Item(1).description = QByteArrayLiteral("Install the programmes of this disc").toStdString();
+    if (!DrawMenuEditor(world, output, "menu-editor.png"))
+        return false;
+    if (!Show(*world.about)) {
+        std::fprintf(stderr, "could not draw the About window\n");
+        return false;
+    }
+    return Save(*world.about, output, "about.png");
+}
+
+// Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.
+bool DrawUkrainian(const QDir& output)
+{
+    World world(true, "windows-1251");
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File("Languages/Ukrainian.lng"))};
+    world.menuEditor->BitBtn1Click();
+    world.model.Item(1).description = world.codePage.ToBytes(QStringLiteral("Встановити програми з цього диска"));
+    return DrawMenuEditor(world, output, "menu-editor-uk.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -26,13 +72,5 @@ int main(int argc, char* argv[])
     }
     // Absolute now: the world works in a temporary current directory.
     const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
-    World world;
-    world.model.Item(1).description = QByteArrayLiteral("Install the programmes of this disc").toStdString();
-    if (!Show(*world.menuEditor)) {
-        std::fprintf(stderr, "could not draw the Menu editor\n");
-        return 1;
-    }
-    QTest::mouseMove(world.menuEditor->SB[0]);
-    QTest::qWait(200);  // the pointer move arrives through the X server
-    return world.menuEditor->grab().save(output.filePath(QStringLiteral("menu-editor.png"))) ? 0 : 1;
+    return DrawEnglish(output) && DrawUkrainian(output) ? 0 : 1;
 }

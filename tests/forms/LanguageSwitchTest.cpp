@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <optional>
+
+#include "World.h"
+
+namespace {
+
+using Kind = ScriptedToolkit::Kind;
+
+// Answers the next language dialog with path (nullopt: cancel) and clicks the language button.
+void ChooseLanguage(World& world, const std::optional<std::string>& path)
+{
+    world.toolkit.fileAnswers.push_back(path ? std::optional<QString>(QString::fromStdString(*path)) : std::nullopt);
+    QTest::mouseClick(world.menuEditor->BitBtn1, Qt::LeftButton);
+}
+
+std::string WithCrLf(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (std::size_t begin = 0, end; (end = bytes.find("\r\n", begin)) != std::string::npos; begin = end + 2)
+        lines.push_back(bytes.substr(begin, end - begin));
+    return lines;
+}
+
+// A shipped language, the code page it is written in, and what the Menu editor shows in it.
+struct Shipped {
+    const char* file;
+    const char* codePage;
+    const char16_t* title;
+    const char16_t* newButton;
+    const char16_t* lastMenuButton;
+    const char16_t* descriptionLabel;
+    const char16_t* exitButton;
+};
+
+void PrintTo(const Shipped& c, std::ostream* os) { *os << c.file; }
+
+class ShippedLanguage : public ::testing::TestWithParam<Shipped> {};
+
+TEST_P(ShippedLanguage, SwitchingToItShowsItsTextsAndBackShowsEnglish)
+{
+    const Shipped& c = GetParam();
+    World world(true, c.codePage);
+    TForm1& form = *world.menuEditor;
+    const std::string path = world.File(std::string("Languages/") + c.file);
+    ChooseLanguage(world, path);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.title));
+    EXPECT_EQ(form.New->text(), QString::fromUtf16(c.newButton));
+    EXPECT_EQ(form.SB[9]->text(), QString::fromUtf16(c.lastMenuButton));
+    EXPECT_EQ(form.Label2->text(), QString::fromUtf16(c.descriptionLabel));
+    EXPECT_EQ(form.Back->text(), QString::fromUtf16(c.exitButton));
+    EXPECT_EQ(world.folder.Read("Settings.auf"), path);
+
+    ChooseLanguage(world, world.File("Languages/English.lng"));
+    EXPECT_EQ(form.windowTitle(), "Varnadel 1.6 [Menu Editor]");
+    EXPECT_EQ(form.SB[9]->text(), "Menu item 10");
+    EXPECT_EQ(form.Label2->text(), "Description:");
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
+}
+
+// Every line in its place: a missing or extra line would move every later text
+// to another role, and a character outside the code page would show as garbage.
+TEST_P(ShippedLanguage, FileHasEveryLineOfTheEnglishOneInItsCodePage)
+{
+    const Shipped& c = GetParam();
+    World world(true, c.codePage);
+    const std::string bytes = world.folder.Read(std::string("Languages/") + c.file);
+    const auto lines = LinesOf(bytes);
+    const auto english = LinesOf(world.folder.Read("Languages/English.lng"));
+    ASSERT_EQ(WithCrLf(lines), bytes) << "every line ends in CR LF";
+    ASSERT_EQ(lines.size(), english.size());
+    const AnsiCodePage codePage(c.codePage);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        EXPECT_EQ(lines[n].empty(), english[n].empty()) << "line " << n + 1;
+        EXPECT_LE(lines[n].size(), 255u) << "line " << n + 1;
+        const QString text = codePage.ToText(lines[n]);
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "line " << n + 1;
+        EXPECT_EQ(codePage.ToBytes(text), lines[n]) << "line " << n + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ShippedLanguage,
+    ::testing::Values(Shipped{"Ukrainian.lng", "windows-1251", u"Varnadel 1.6 [Редактор меню]", u"&Новий",
+                              u"Пункт меню 10", u"Опис:", u"В&ихід"},
+                      Shipped{"German.lng", "windows-1252", u"Varnadel 1.6 [Menüeditor]", u"&Neu",
+                              u"Menüpunkt 10", u"Beschreibung:", u"&Beenden"}),
+    [](const auto& info) { return std::string(info.param.codePage).substr(8); });
+
+class LanguageSwitch : public ::testing::Test {
+protected:
+    TForm1& form() { return *world.menuEditor; }
+    void Choose(const std::string& relative) { ChooseLanguage(world, world.File(relative)); }
+
+    World world;
+};
+
+TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
+{
+    Choose("Languages/German.lng");
+    ChooseLanguage(world, std::nullopt);
+    ASSERT_EQ(world.toolkit.fileDialogsRun.size(), 2u);
+    const FileDialogSpec& first = world.toolkit.fileDialogsRun[0];
+    EXPECT_EQ(first.title, "Choose language");
+    EXPECT_EQ(first.filter, "Language Files|*.lng");
+    EXPECT_EQ(first.directory, QString::fromStdString(world.folder.Base() + "/Languages/"));
+    EXPECT_EQ(first.fileName, "");
+    EXPECT_TRUE(first.hideReadOnly);
+    EXPECT_TRUE(first.pathMustExist);
+    EXPECT_FALSE(first.fileMustExist);
+    EXPECT_EQ(world.toolkit.fileDialogsRun[1].fileName, QString::fromStdString(world.File("Languages/German.lng")));
+}
+
+TEST_F(LanguageSwitch, ResetsTheMenuCaptionsAndLeavesEverythingElse)
+{
+    const std::string project = "caption\r\n";
+    world.folder.Write("Project/Autorun/Autorun.auf", project);
+    world.folder.Write("Project/Autorun/Settings.auf", project);
+    world.folder.Write("Project/Autorun/Colour.auf", project);
+    world.model.Item(2).description = "Two";
+    world.model.SectionOf(3).Entry(4).path = "\\Tools\\run.exe";
+    world.colours.BackgroundColour = "clRed";
+    QTest::mouseClick(form().SB[1], Qt::LeftButton);
+    form().Edit1->setText("Games");
+    form().SBMouseMove(2);
+
+    Choose("Languages/German.lng");
+
+    for (int k = 1; k <= 10; ++k) {
+        const std::string caption = "Men\xfcpunkt " + std::to_string(k);
+        EXPECT_EQ(world.model.Item(k).caption, caption);
+        EXPECT_EQ(world.model.DefaultMenuCaption(k), caption);
+        EXPECT_EQ(form().SB[k - 1]->text(), QString::fromLatin1(caption));
+    }
+    EXPECT_EQ(form().Label1->text(), "Name:");
+    EXPECT_EQ(form().SpeedButton2->text(), "&CD durchsuchen");
+    EXPECT_EQ(world.model.Item(2).description, "Two");
+    EXPECT_EQ(world.model.SelectedItem, 2);
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_EQ(form().Edit1->text(), "Games");
+    EXPECT_EQ(form().Edit2->text(), "Two");
+    EXPECT_EQ(form().ST1->text(), "Two");
+    EXPECT_EQ(world.model.SectionOf(3).Entry(4).path, "\\Tools\\run.exe");
+    EXPECT_EQ(world.colours.BackgroundColour, "clRed");
+    for (const char* file : {"Autorun.auf", "Settings.auf", "Colour.auf"})
+        EXPECT_EQ(world.folder.Read(std::string("Project/Autorun/") + file), project) << file;
+    EXPECT_TRUE(world.toolkit.shown.size() == 1u && world.toolkit.shown[0].kind == Kind::FileDialog);
+}
+
+TEST_F(LanguageSwitch, ChoiceIsRememberedAloneAndTheNextStartUsesIt)
+{
+    Choose("Languages/German.lng");
+    EXPECT_EQ(world.folder.Read("Settings.auf"), world.File("Languages/German.lng"));
+    world.language = LanguageTable{};
+    TForm1 restarted(world.workspace);
+    EXPECT_EQ(restarted.windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
+}
+
+TEST_F(LanguageSwitch, ShortFileTakesItsLinesAndTheLaterEntriesKeepThePreviousTexts)
+{
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 11; ++n)
+        lines.push_back("t" + std::to_string(n));
+    world.folder.Write("Languages/Short.lng", WithCrLf(lines));
+    const LanguageTable english = world.language;
+
+    Choose("Languages/Short.lng");
+
+    EXPECT_EQ(form().New->text(), "t1");
+    EXPECT_EQ(form().Redaktor->text(), "t5");
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [t6]");
+    EXPECT_EQ(form().SB[0]->text(), "t7 1");
+    EXPECT_EQ(form().Label1->text(), "t8");
+    EXPECT_EQ(form().Label2->text(), "t9:");
+    EXPECT_EQ(form().Back->text(), "t10");
+    EXPECT_EQ(form().SpeedButton2->text(), "t11");
+    EXPECT_EQ(world.language.LanguageText(12), "");
+    for (int n = 13; n <= 30; ++n)
+        EXPECT_EQ(world.language.LanguageText(n), english.LanguageText(n)) << "entry " << n;
+}
+
+TEST_F(LanguageSwitch, UnwritableSettingsFileIsReportedAndTheTextsStillApply)
+{
+    std::filesystem::create_directory(world.folder.Path() / "Settings.auf");
+    Choose("Languages/German.lng");
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(world.File("Settings.auf"))));
+    EXPECT_TRUE(std::filesystem::is_directory(world.folder.Path() / "Settings.auf"));
+}
+
+// After a first choice and an edited caption, a second use of the dialog that
+// must change nothing: neither the texts, the caption nor the remembered file.
+struct NoChange {
+    const char* name;
+    std::optional<std::string> answer;  // below the base folder; nullopt: cancel
+};
+
+void PrintTo(const NoChange& c, std::ostream* os) { *os << c.name; }
+
+class LanguageSwitchThatChangesNothing : public LanguageSwitch, public ::testing::WithParamInterface<NoChange> {};
+
+TEST_P(LanguageSwitchThatChangesNothing, KeepsTextsCaptionsAndTheRememberedFile)
+{
+    Choose("Languages/German.lng");
+    QTest::mouseClick(form().SB[0], Qt::LeftButton);
+    form().Edit1->setText("Mine");
+    const LanguageTable german = world.language;
+    const std::string remembered = world.folder.Read("Settings.auf");
+
+    ChooseLanguage(world, GetParam().answer ? std::optional(world.File(*GetParam().answer)) : std::nullopt);
+
+    EXPECT_EQ(world.language.entries, german.entries);
+    EXPECT_EQ(world.model.Item(1).caption, "Mine");
+    EXPECT_EQ(form().SB[0]->text(), "Mine");
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
+    EXPECT_EQ(world.folder.Read("Settings.auf"), remembered);
+    EXPECT_EQ(world.toolkit.shown.size(), 2u) << "only the two dialogs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageSwitchThatChangesNothing,
+                         ::testing::Values(NoChange{"Cancelled", std::nullopt},
+                                           NoChange{"TypedNameOfAMissingFile", "Languages/Missing.lng"},
+                                           NoChange{"Folder", "Languages"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program settings file holds 255 bytes: a path of that length is kept,
+// a longer one would come back cut at the next start, naming another file.
+class LanguagePathLength : public LanguageSwitch, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LanguagePathLength, OnlyAPathThatSettingsCanHoldIsChosen)
+{
+    const std::size_t length = GetParam();
+    const std::string prefix = world.folder.Base() + "/";
+    ASSERT_LT(prefix.size() + 4, length);
+    const std::string path =
+        world.folder.Write(std::string(length - prefix.size() - 4, 'l') + ".lng", "&Neu\r\n");
+    ASSERT_EQ(path.size(), length);
+
+    ChooseLanguage(world, path);
+
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    if (length <= 255) {
+        EXPECT_EQ(form().New->text(), "&Neu");
+        EXPECT_EQ(world.folder.Read("Settings.auf"), path);
+        EXPECT_TRUE(errors.empty());
+    } else {
+        EXPECT_EQ(form().New->text(), "&New");
+        EXPECT_FALSE(world.folder.Exists("Settings.auf"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].contains("longer than the 255 bytes"));
+        EXPECT_TRUE(errors[0].contains(QString::fromStdString(path)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LanguagePathLength, ::testing::Values(255u, 256u),
+                         [](const auto& info) { return info.param <= 255 ? "Fits" : "TooLong"; });
+
+}  // namespace
