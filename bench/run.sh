@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" time valgrind
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARNADEL_BUILD_TESTS=OFF -DVARNADEL_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build/bench --parallel >/dev/null
+cmake --build build/bench --parallel "$(nproc)" >/dev/null
 bin=build/bench/bench
 data=build/bench/data
 mkdir -p "$data"

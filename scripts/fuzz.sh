@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DVARNADEL_CORE_ONLY=ON -DVARNADEL_BUILD_TESTS=OFF -DVARNADEL_BUILD_FUZZERS=ON >/dev/null
-cmake --build build/fuzz --parallel
+cmake --build build/fuzz --parallel "$(nproc)"
 for seeds in fuzz/corpus/*/; do
     target=$(basename "$seeds")
     found=build/fuzz/found/$target

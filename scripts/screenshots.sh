@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null
-cmake --build build --parallel --target varnadel_screenshot
+cmake --build build --parallel "$(nproc)" --target varnadel_screenshot
 QT_QPA_PLATFORM=xcb xvfb-run -a build/tests/varnadel_screenshot docs

@@ -51,7 +51,6 @@ class MenuEditorLayout : public MenuEditor, public ::testing::WithParamInterface
 
 TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
 {
-    const auto found = form().findChildren<QWidget*>();
     const std::map<std::string, QWidget*> controls{
         {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
         {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
