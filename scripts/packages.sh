@@ -1,4 +1,5 @@
-# The Debian packages that building, running and testing need.
+# The Debian packages that building, running, testing and packaging need.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)

@@ -4,36 +4,16 @@
 # once in an empty folder, where it must create no file.
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
 set -euo pipefail
+source "$(dirname "$0")/expect-window.sh"
 program=$1
 languages=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Starts the program in folder $1 and waits for a window titled exactly $2.
-expect_window() {
-    local folder=$1 title=$2 pid id=""
-    (cd "$folder" && exec "$program" </dev/null) &
-    pid=$!
-    for _ in $(seq 100); do
-        id=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && break
-        kill -0 "$pid" 2>/dev/null || { echo "program ended before its window appeared"; return 1; }
-        sleep 0.2
-    done
-    if [ -z "$id" ]; then
-        echo "no window titled '$title'"
-        kill "$pid"
-        return 1
-    fi
-    echo "found window '$(xdotool getwindowname "$id")'"
-    kill "$pid"
-    wait "$pid" || true
-}
-
 mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"
-expect_window "$work/portable" 'Varnadel 1\.6 \[Menu Editor\]'
-expect_window "$work/empty" 'Varnadel 1\.6 \[\]'
+expect_window "$program" "$work/portable" 'Varnadel 1\.6 \[Menu Editor\]'
+expect_window "$program" "$work/empty" 'Varnadel 1\.6 \[\]'
 if [ -n "$(ls -A "$work/empty")" ]; then
     echo "the program created files in an empty folder: $(ls -A "$work/empty")"
     exit 1
