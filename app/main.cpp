@@ -1,5 +1,6 @@
 // Program entry: the application, the four windows in their order, the message loop.
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
 #include <exception>
 
@@ -14,13 +15,28 @@
 #include "Unit4.h"
 #include "Workspace.h"
 
+namespace {
+
+// The icon theme's, so that a theme may restyle it; else the pictures built in.
+QIcon ProgramIcon()
+{
+    QIcon builtIn;
+    for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        builtIn.addFile(it.next());
+    return QIcon::fromTheme(QStringLiteral("varnadel"), builtIn);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     // The windows say when the program ends: the Menu editor's or the Section editor's close.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("varnadel")));
+    QApplication::setWindowIcon(ProgramIcon());
+    // Lets the desktop match the windows with the menu entry that started them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VARNADEL_APP_ID));
 
     ProjectModel model;
     LanguageTable language;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build folder, unpacks it into a
+# scratch root and checks what a user gets: dependencies this system can
+# satisfy, a valid desktop entry and metainfo whose command and icon are in
+# the package, an installed program that starts, and a launcher that seeds a
+# fresh working folder. The package is left in BUILD_FOLDER/package/.
+# Usage: test-package.sh [BUILD_FOLDER]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-packages.sh "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+build=$(realpath "${1:-build}")
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+fail() { echo "$*"; exit 1; }
+
+rm -rf "$build/package"
+(cd "$build" && cpack -G DEB -B "$build/package")
+deb=$(echo "$build"/package/varnadel_*.deb)
+[ -f "$deb" ] || fail "cpack made no package"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins; do
+    [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+apt-get install --simulate "$deb" >/dev/null
+
+dpkg-deb --extract "$deb" "$root"
+usr=$root/usr
+desktop=$usr/share/applications/org.varnadel.Varnadel.desktop
+desktop-file-validate "$desktop"
+appstreamcli validate-tree --no-net "$root"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$usr/bin/$command" ] || fail "the desktop entry runs $command, which the package lacks"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for picture in scalable/apps/$icon.svg 48x48/apps/$icon.png; do
+    [ -f "$usr/share/icons/hicolor/$picture" ] || fail "the package lacks the icon $picture"
+done
+
+export QT_QPA_PLATFORM=xcb
+xvfb-run -a tests/smoke/smoke.sh "$usr/bin/varnadel" "$usr/share/varnadel/Languages"
+xvfb-run -a tests/install/launcher.sh "$usr"
+echo "package checks passed: $deb"
