@@ -15,6 +15,15 @@ bool Show(QWidget& window)
     return QTest::qWaitForWindowExposed(&window);
 }
 
+bool Draw(QWidget& window, const QDir& output, const char* name)
+{
+    if (!window.grab().save(output.filePath(QString::fromLatin1(name)))) {
+        std::fprintf(stderr, "could not write %s\n", name);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -34,5 +43,13 @@ int main(int argc, char* argv[])
     }
     QTest::mouseMove(world.menuEditor->SB[0]);
     QTest::qWait(200);  // the pointer move arrives through the X server
-    return world.menuEditor->grab().save(output.filePath(QStringLiteral("menu-editor.png"))) ? 0 : 1;
+    if (!Draw(*world.menuEditor, output, "menu-editor.png"))
+        return 1;
+
+    // The Colour editor as it first opens: the sample in its designed colours.
+    if (!Show(*world.colourEditor)) {
+        std::fprintf(stderr, "could not draw the Colour editor\n");
+        return 1;
+    }
+    return Draw(*world.colourEditor, output, "colour-editor.png") ? 0 : 1;
 }
