@@ -11,3 +11,6 @@ struct ColourScheme {
     std::string DescriptionFontColour;
     std::string PathFontColour;
 };
+
+// The scheme that the Default command sets.
+ColourScheme DefaultColourScheme();

@@ -1,7 +1,24 @@
 #include "Unit2.h"
 
-#include "Controls.h"
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+#include "ColourFile.h"
+#include "ColourText.h"
+#include "Composition.h"
 #include "Fonts.h"
+#include "PaintedColour.h"
+#include "Unit1.h"
+#include "WriteFailureBox.h"
+
+namespace {
+
+constexpr int kSampleButtonTops[] = {103, 137, 166, 199, 231};
+constexpr int kSampleButtonHeights[] = {25, 24, 25, 24, 25};
+
+}  // namespace
 
 TForm2::TForm2(Workspace& workspace) : w_(workspace)
 {
@@ -9,5 +26,216 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     MakeToolWindow(this, 508, 338, true);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Colour"));
+    CreateControls();
+    // The designed sample is the default scheme but for Exit's black text.
+    ApplyScheme(DefaultColourScheme());
+    SetTextColour(Exit, Qt::black);
     CentreOnScreen(this);
+}
+
+void TForm2::CreateControls()
+{
+    New = MakeButton(this, {8, 0, 161, 25}, false);
+    New->setText(QStringLiteral("&Default"));
+    SetPicture(New, "document-revert", QStyle::SP_DialogResetButton);
+    Load = MakeButton(this, {168, 0, 169, 25}, false);
+    Load->setText(QStringLiteral("&Load"));
+    SetPicture(Load, "document-open", QStyle::SP_DialogOpenButton);
+    Save = MakeButton(this, {336, 0, 161, 25}, false);
+    Save->setText(QStringLiteral("&Save"));
+    SetPicture(Save, "document-save", QStyle::SP_DialogSaveButton);
+
+    Fon = MakeButton(this, {8, 32, 249, 17}, true);
+    Fon->setText(QStringLiteral("&Background"));
+    POpys = MakeButton(this, {8, 48, 249, 17}, true);
+    POpys->setText(QStringLiteral("&Description                 -->"));
+    PPut = MakeButton(this, {8, 64, 249, 17}, true);
+    PPut->setText(QStringLiteral("&Path                           -->"));
+    FonF = MakeButton(this, {256, 32, 241, 17}, true);
+    FonF->setText(QStringLiteral("&Colour of Button's font"));
+    PPopF = MakeButton(this, {256, 48, 241, 17}, true);
+    PPopF->setText(QStringLiteral("-->                         &Font"));
+    PPutF = MakeButton(this, {256, 64, 241, 17}, true);
+    PPutF->setText(QStringLiteral("-->                         &Font"));
+
+    Shape1 = new Shape(this);
+    Shape1->setGeometry(8, 87, 492, 247);
+    Shape1->SetFilled(true);
+    Shape3 = new Shape(this);
+    Shape3->setGeometry(17, 95, 477, 167);
+    for (int k = 1; k <= 10; ++k) {
+        const int row = (k - 1) % 5;
+        const QRect place = k <= 5 ? QRect(25, kSampleButtonTops[row], 220, kSampleButtonHeights[row])
+                                   : QRect(261, kSampleButtonTops[row], 221, kSampleButtonHeights[row]);
+        SB[k - 1] = MakeFlatButton(this, place);
+    }
+
+    QFont bold = font();
+    bold.setBold(true);
+    ST1 = MakeStaticText(this, {17, 269, 390, 41});
+    ST1->setFont(bold);
+    ST1->setText(QStringLiteral("Description"));
+    ST2 = MakeStaticText(this, {17, 319, 390, 15});
+    ST2->setFont(bold);
+    ST2->setWordWrap(false);
+    ST2->setText(QStringLiteral("Path"));
+
+    Browse = MakeFlatButton(this, {411, 269, 83, 17});
+    Browse->setFont(Tahoma(9, true));
+    Browse->setText(QStringLiteral("&Browse CD"));
+    Exit = MakeFlatButton(this, {411, 293, 83, 27});
+    Exit->setFont(Tahoma(13, true));
+    SetPicture(Exit, "application-exit", QStyle::SP_DialogCloseButton);
+    Exit->setText(QStringLiteral("&Exit"));
+
+    setTabOrder(Fon, POpys);
+    setTabOrder(POpys, PPut);
+    setTabOrder(PPut, FonF);
+    setTabOrder(FonF, PPutF);
+    setTabOrder(PPutF, PPopF);
+
+    connect(New, &QPushButton::clicked, this, [this] { NewClick(); });
+    connect(Load, &QPushButton::clicked, this, [this] { LoadClick(); });
+    connect(Save, &QPushButton::clicked, this, [this] { SaveClick(); });
+    connect(Fon, &QPushButton::clicked, this, [this] { FonClick(); });
+    connect(POpys, &QPushButton::clicked, this, [this] { POpysClick(); });
+    connect(PPut, &QPushButton::clicked, this, [this] { PPutClick(); });
+    connect(FonF, &QPushButton::clicked, this, [this] { FonFClick(); });
+    connect(PPopF, &QPushButton::clicked, this, [this] { PPopFClick(); });
+    connect(PPutF, &QPushButton::clicked, this, [this] { PPutFClick(); });
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow()
+{
+    New->setText(w_.Text(20));
+    Load->setText(w_.windows.menuEditor->Load->text());
+    Save->setText(w_.windows.menuEditor->Save->text());
+    Browse->setText(w_.Text(11));
+    Exit->setText(w_.Text(10));
+    SetCaption(this, w_.ToText(ColourEditorCaption(w_.language)));
+    Fon->setText(w_.Text(26));
+    POpys->setText(w_.Text(9));
+    PPut->setText(w_.Text(27));
+    FonF->setText(w_.Text(21));
+    PPopF->setText(w_.Text(22));
+    PPutF->setText(w_.Text(22));
+    for (int k = 1; k <= 10; ++k)
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+    ST1->setText(w_.Text(9));
+    ST2->setText(w_.Text(27));
+}
+
+void TForm2::PickColour(std::string& field, Painter paint)
+{
+    // A cancelled dialog changes nothing; it keeps the colour accepted last.
+    if (!w_.toolkit.RunColourDialog(this, CD1))
+        return;
+    const ColourValue value = ColourValueOf(CD1);
+    (this->*paint)(value);
+    field = ColourToText(value);
+}
+
+void TForm2::FonClick()
+{
+    PickColour(w_.colours.BackgroundColour, &TForm2::PaintBackground);
+}
+
+void TForm2::POpysClick()
+{
+    PickColour(w_.colours.DescriptionBoxColour, &TForm2::PaintDescriptionBox);
+}
+
+void TForm2::PPutClick()
+{
+    PickColour(w_.colours.PathBoxColour, &TForm2::PaintPathBox);
+}
+
+void TForm2::FonFClick()
+{
+    PickColour(w_.colours.ButtonFontColour, &TForm2::PaintButtonFont);
+}
+
+void TForm2::PPopFClick()
+{
+    PickColour(w_.colours.DescriptionFontColour, &TForm2::PaintDescriptionFont);
+}
+
+void TForm2::PPutFClick()
+{
+    PickColour(w_.colours.PathFontColour, &TForm2::PaintPathFont);
+}
+
+void TForm2::NewClick()
+{
+    w_.colours = DefaultColourScheme();
+    ApplyScheme(w_.colours);
+}
+
+void TForm2::LoadClick()
+{
+    if (!ReadColourFile(w_.colours, w_.baseDirectory)) {
+        w_.toolkit.ShowMessage(this, w_.Text(18));
+        return;
+    }
+    ApplyScheme(w_.colours);
+}
+
+void TForm2::SaveClick()
+{
+    if (auto failure = SaveColourFile(w_.colours, w_.baseDirectory)) {
+        ReportWriteFailure(w_.toolkit, this, *failure);
+        return;
+    }
+    w_.toolkit.ShowMessage(this, w_.Text(12));
+}
+
+void TForm2::ApplyScheme(const ColourScheme& scheme)
+{
+    auto painter = [this](Painter paint) { return [this, paint](ColourValue value) { (this->*paint)(value); }; };
+    const ColourPainters painters{painter(&TForm2::PaintBackground),      painter(&TForm2::PaintDescriptionBox),
+                                  painter(&TForm2::PaintPathBox),         painter(&TForm2::PaintButtonFont),
+                                  painter(&TForm2::PaintDescriptionFont), painter(&TForm2::PaintPathFont)};
+    if (auto error = ApplyColourScheme(scheme, painters))
+        w_.toolkit.ShowError(this, w_.ToText(*error));
+}
+
+void TForm2::PaintBackground(ColourValue value)
+{
+    Shape1->SetFill(PaintedColour(value));
+}
+
+void TForm2::PaintDescriptionBox(ColourValue value)
+{
+    SetBackground(ST1, PaintedColour(value));
+}
+
+void TForm2::PaintPathBox(ColourValue value)
+{
+    SetBackground(ST2, PaintedColour(value));
+}
+
+void TForm2::PaintButtonFont(ColourValue value)
+{
+    const QColor colour = PaintedColour(value);
+    for (QToolButton* button : SB)
+        SetTextColour(button, colour);
+    SetTextColour(Browse, colour);
+    SetTextColour(Exit, colour);
+}
+
+void TForm2::PaintDescriptionFont(ColourValue value)
+{
+    SetTextColour(ST1, PaintedColour(value));
+}
+
+void TForm2::PaintPathFont(ColourValue value)
+{
+    SetTextColour(ST2, PaintedColour(value));
 }

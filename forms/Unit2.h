@@ -1,14 +1,74 @@
-// The Colour editor (TForm2): the six colours of the player's screens, on a sample screen.
+// The Colour editor (TForm2): the six colours of the player's screens, chosen
+// while watching them on a sample of the player's screen.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <array>
+#include <string>
 
+#include "ApplyColourScheme.h"
+#include "Controls.h"
 #include "Workspace.h"
+
+class QLabel;
+class QPushButton;
+class QToolButton;
 
 class TForm2 : public QWidget {
 public:
     explicit TForm2(Workspace& workspace);
 
+    // Controls, named as designed; tests drive them.
+    QPushButton* New;
+    QPushButton* Load;
+    QPushButton* Save;
+    QPushButton* Fon;
+    QPushButton* POpys;
+    QPushButton* PPut;
+    QPushButton* FonF;
+    QPushButton* PPopF;
+    QPushButton* PPutF;
+    Shape* Shape1;
+    Shape* Shape3;
+    std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
+    QLabel* ST1;
+    QLabel* ST2;
+    QToolButton* Browse;
+    QToolButton* Exit;
+    QColor CD1 = Qt::black;  // the colour dialog's one colour, kept for the whole run
+
+    // Handlers.
+    void FormShow();
+    void FonClick();
+    void POpysClick();
+    void PPutClick();
+    void FonFClick();
+    void PPopFClick();
+    void PPutFClick();
+    void NewClick();
+    void LoadClick();
+    void SaveClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    using Painter = void (TForm2::*)(ColourValue);
+
+    void CreateControls();
+    // Runs CD1; an accepted colour paints its part of the sample and sets the field.
+    void PickColour(std::string& field, Painter paint);
+    // Paints the sample from the scheme; a text that is no colour goes to the error box.
+    void ApplyScheme(const ColourScheme& scheme);
+
+    // The six painting operations of the sample screen.
+    void PaintBackground(ColourValue value);
+    void PaintDescriptionBox(ColourValue value);
+    void PaintPathBox(ColourValue value);
+    void PaintButtonFont(ColourValue value);
+    void PaintDescriptionFont(ColourValue value);
+    void PaintPathFont(ColourValue value);
+
     Workspace& w_;
 };

@@ -6,6 +6,26 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace {
+
+// A single border is the system's window-frame line: black whatever the text
+// colour, where a plain frame would take the text's colour.
+class StaticText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
 Shape::Shape(QWidget* parent) : QWidget(parent) {}
 
 void Shape::SetFilled(bool filled)
@@ -69,7 +89,7 @@ void SetPicture(QAbstractButton* button, const char* themeName, QStyle::Standard
 
 QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
 {
-    auto* text = new QLabel(parent);
+    auto* text = new StaticText(parent);
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
     text->setLineWidth(1);
     text->setWordWrap(true);

@@ -38,7 +38,7 @@ QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
 QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 
-// A label with a single border that wraps its text inside a fixed box.
+// A label with a single black border that wraps its text inside a fixed box.
 QLabel* MakeStaticText(QWidget* parent, const QRect& geometry);
 
 // A plain label at a place, sized to its text.

@@ -48,7 +48,14 @@ bool DrawEnglish(const QDir& output)
         std::fprintf(stderr, "could not draw the About window\n");
         return false;
     }
-    return Save(*world.about, output, "about.png");
+    if (!Save(*world.about, output, "about.png"))
+        return false;
+    // The Colour editor as it first opens: the sample in its designed colours.
+    if (!Show(*world.colourEditor)) {
+        std::fprintf(stderr, "could not draw the Colour editor\n");
+        return false;
+    }
+    return Save(*world.colourEditor, output, "colour-editor.png");
 }
 
 // Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.

@@ -1,0 +1,43 @@
+#include "ColourFile.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "FileNames.h"
+#include "LineReader.h"
+#include "Platform.h"
+
+namespace {
+
+// The fields in the order of the file's lines.
+template <typename Scheme>
+auto InFileOrder(Scheme& s)
+{
+    return std::array{&s.BackgroundColour, &s.DescriptionBoxColour, &s.PathBoxColour,
+                      &s.ButtonFontColour, &s.DescriptionFontColour, &s.PathFontColour};
+}
+
+}  // namespace
+
+bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory)
+{
+    scheme = ColourScheme();
+    auto reader = LineReader::Open(ColourFileName(baseDirectory));
+    if (!reader)
+        return false;
+    for (std::string* field : InFileOrder(scheme))
+        reader->Read(*field, kTextLimit);
+    return true;
+}
+
+std::optional<WriteFailure> SaveColourFile(const ColourScheme& scheme, const std::string& baseDirectory)
+{
+    // A folder that cannot be created shows up as the file failing to be written.
+    platform::CreateFolder(ProjectFolderName(baseDirectory));
+    platform::CreateFolder(AutorunFolderName(baseDirectory));
+    std::vector<std::string_view> lines;
+    for (const std::string* field : InFileOrder(scheme))
+        lines.push_back(*field);
+    return WriteLines(ColourFileName(baseDirectory), lines);
+}

@@ -1,0 +1,6 @@
+#include "ColourScheme.h"
+
+ColourScheme DefaultColourScheme()
+{
+    return {"clBtnFace", "clBtnFace", "clNavy", "clWindowText", "clWindowText", "clWhite"};
+}

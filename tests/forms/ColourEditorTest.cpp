@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "PaintedColour.h"
+#include "World.h"
+
+namespace {
+
+using Kind = ScriptedToolkit::Kind;
+
+const char kColourFile[] = "Project/Autorun/Colour.auf";
+const QColor kRed(255, 0, 0);
+
+QColor BackgroundOf(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+QColor TextOf(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor TextOf(const QToolButton* button) { return button->palette().color(QPalette::ButtonText); }
+
+std::vector<std::string> Fields(const ColourScheme& s)
+{
+    return {s.BackgroundColour, s.DescriptionBoxColour, s.PathBoxColour,
+            s.ButtonFontColour, s.DescriptionFontColour, s.PathFontColour};
+}
+
+class ColourEditor : public ::testing::Test {
+protected:
+    TForm2& form() { return *world.colourEditor; }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void ShowForm()
+    {
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    }
+
+    // The colours of the six parts of the sample, in the order of the scheme's fields.
+    std::array<std::vector<QColor>, 6> Sample()
+    {
+        std::vector<QColor> buttonTexts;
+        for (QToolButton* button : form().SB)
+            buttonTexts.push_back(TextOf(button));
+        buttonTexts.push_back(TextOf(form().Browse));
+        buttonTexts.push_back(TextOf(form().Exit));
+        return {{{form().Shape1->Fill()}, {BackgroundOf(form().ST1)}, {BackgroundOf(form().ST2)},
+                 buttonTexts, {TextOf(form().ST1)}, {TextOf(form().ST2)}}};
+    }
+
+    World world;
+};
+
+TEST_F(ColourEditor, StartsWithTheDesignedSampleAndAnEmptyScheme)
+{
+    const QColor buttonFace = PaintedColour(0x8000000F);
+    const QColor windowText = PaintedColour(0x80000008);
+    EXPECT_EQ(buttonFace, QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(form().size(), QSize(508, 338));
+    EXPECT_TRUE(form().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form().windowTitle(), "Colour");
+    EXPECT_EQ(form().POpys->text(), "&Description                 -->");
+    const auto sample = Sample();
+    EXPECT_EQ(sample[0], std::vector<QColor>{buttonFace});
+    EXPECT_EQ(sample[1], std::vector<QColor>{buttonFace});
+    EXPECT_EQ(sample[2], std::vector<QColor>{QColor(0, 0, 128)});
+    EXPECT_EQ(std::vector<QColor>(sample[3].begin(), sample[3].end() - 1), std::vector<QColor>(11, windowText));
+    EXPECT_EQ(sample[3].back(), QColor(Qt::black));  // Exit
+    EXPECT_EQ(sample[4], std::vector<QColor>{windowText});
+    EXPECT_EQ(sample[5], std::vector<QColor>{QColor(Qt::white)});
+    EXPECT_EQ(Fields(world.colours), Fields(ColourScheme()));
+}
+
+struct Placed {
+    const char* control;
+    QRect geometry;
+};
+
+void PrintTo(const Placed& c, std::ostream* os) { *os << c.control; }
+
+class ColourEditorLayout : public ColourEditor, public ::testing::WithParamInterface<Placed> {};
+
+TEST_P(ColourEditorLayout, ControlSitsWhereDesigned)
+{
+    const std::map<std::string, QWidget*> controls{
+        {"New", form().New},       {"Save", form().Save},     {"Fon", form().Fon},     {"FonF", form().FonF},
+        {"PPutF", form().PPutF},   {"Shape1", form().Shape1}, {"Shape3", form().Shape3}, {"SB2", form().SB[1]},
+        {"SB10", form().SB[9]},    {"ST1", form().ST1},       {"ST2", form().ST2},     {"Browse", form().Browse},
+        {"Exit", form().Exit}};
+    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColourEditorLayout,
+    ::testing::Values(Placed{"New", {8, 0, 161, 25}}, Placed{"Save", {336, 0, 161, 25}},
+                      Placed{"Fon", {8, 32, 249, 17}}, Placed{"FonF", {256, 32, 241, 17}},
+                      Placed{"PPutF", {256, 64, 241, 17}}, Placed{"Shape1", {8, 87, 492, 247}},
+                      Placed{"Shape3", {17, 95, 477, 167}}, Placed{"SB2", {25, 137, 220, 24}},
+                      Placed{"SB10", {261, 231, 221, 25}}, Placed{"ST1", {17, 269, 390, 41}},
+                      Placed{"ST2", {17, 319, 390, 15}}, Placed{"Browse", {411, 269, 83, 17}},
+                      Placed{"Exit", {411, 293, 83, 27}}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(ColourEditor, TabMovesThroughTheSixColourButtonsOnly)
+{
+    std::vector<QWidget*> order;
+    for (QWidget* w = form().Fon; order.size() < 7; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            order.push_back(w);
+    EXPECT_EQ(order, (std::vector<QWidget*>{form().Fon, form().POpys, form().PPut, form().FonF, form().PPutF,
+                                            form().PPopF, form().Fon}));
+}
+
+TEST_F(ColourEditor, ShowingCaptionsFromTheTableAndTheMenuEditorButOnlyWhenHidden)
+{
+    world.menuEditor->Load->setText("&Open");
+    ShowForm();
+    EXPECT_EQ(form().windowTitle(), "&Colour");
+    EXPECT_EQ(form().New->text(), "&Default");
+    EXPECT_EQ(form().Load->text(), "&Open");
+    EXPECT_EQ(form().Save->text(), "&Save");
+    EXPECT_EQ(form().POpys->text(), "Description");
+    EXPECT_EQ(form().PPutF->text(), "-->                         &Font");
+    EXPECT_EQ(form().SB[0]->text(), "Entry 1");
+    EXPECT_EQ(form().SB[9]->text(), "Entry 10");
+    EXPECT_EQ(form().ST2->text(), "Path");
+    EXPECT_EQ(form().Exit->text(), "&Exit");
+
+    // Enter in the Menu editor only brings the open window to the front.
+    world.language.entries[19] = "&Standard";
+    world.menuEditor->show();
+    QTest::keyClick(world.menuEditor->Edit1, Qt::Key_Return);
+    EXPECT_EQ(form().New->text(), "&Default");
+
+    form().close();
+    EXPECT_FALSE(form().isVisible());
+    world.menuEditor->Colour->click();
+    EXPECT_EQ(form().New->text(), "&Standard");
+}
+
+struct ColourButton {
+    const char* name;
+    QPushButton* TForm2::*button;
+    std::string ColourScheme::*field;
+    std::size_t part;  // index into Sample()
+};
+
+void PrintTo(const ColourButton& c, std::ostream* os) { *os << c.name; }
+
+class ColourButtons : public ColourEditor, public ::testing::WithParamInterface<ColourButton> {};
+
+TEST_P(ColourButtons, AcceptedColourPaintsOnlyItsPartAndSetsOnlyItsField)
+{
+    const auto [name, button, field, part] = GetParam();
+    const auto before = Sample();
+    world.toolkit.colourAnswers = {kRed};
+    Click(form().*button);
+    const auto after = Sample();
+    for (std::size_t p = 0; p < after.size(); ++p)
+        if (p == part)
+            EXPECT_EQ(after[p], std::vector<QColor>(after[p].size(), kRed));
+        else
+            EXPECT_EQ(after[p], before[p]) << "part " << p;
+    ColourScheme expected;
+    expected.*field = "clRed";
+    EXPECT_EQ(Fields(world.colours), Fields(expected));
+    EXPECT_EQ(world.toolkit.colourDialogsPreselected, std::vector<QColor>{QColor(Qt::black)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Six, ColourButtons,
+    ::testing::Values(ColourButton{"Fon", &TForm2::Fon, &ColourScheme::BackgroundColour, 0},
+                      ColourButton{"POpys", &TForm2::POpys, &ColourScheme::DescriptionBoxColour, 1},
+                      ColourButton{"PPut", &TForm2::PPut, &ColourScheme::PathBoxColour, 2},
+                      ColourButton{"FonF", &TForm2::FonF, &ColourScheme::ButtonFontColour, 3},
+                      ColourButton{"PPopF", &TForm2::PPopF, &ColourScheme::DescriptionFontColour, 4},
+                      ColourButton{"PPutF", &TForm2::PPutF, &ColourScheme::PathFontColour, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ColourEditor, CancelChangesNothingAndTheDialogKeepsTheColourAcceptedLast)
+{
+    const auto designed = Sample();
+    world.toolkit.colourAnswers = {std::nullopt, QColor(0, 0, 255), std::nullopt, QColor(1, 2, 3)};
+    Click(form().Fon);
+    EXPECT_EQ(Sample(), designed);
+    EXPECT_EQ(world.colours.BackgroundColour, "");
+    Click(form().Fon);
+    Click(form().PPut);
+    EXPECT_EQ(form().ST2->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(world.colours.PathBoxColour, "");
+    Click(form().PPopF);
+    EXPECT_EQ(world.colours.BackgroundColour, "clBlue");
+    EXPECT_EQ(world.colours.DescriptionFontColour, "$00030201");
+    EXPECT_EQ(world.toolkit.colourDialogsPreselected,
+              (std::vector<QColor>{Qt::black, Qt::black, QColor(0, 0, 255), QColor(0, 0, 255)}));
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+}
+
+TEST_F(ColourEditor, PickedColoursReachTheScreen)
+{
+    ShowForm();
+    world.toolkit.colourAnswers = {QColor(10, 200, 30), QColor(200, 40, 90), QColor(0, 255, 0)};
+    Click(form().Fon);
+    Click(form().PPut);
+    Click(form().PPutF);
+    const QImage shown = form().grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(10, 300)), QColor(10, 200, 30));   // the sample's background
+    EXPECT_EQ(QColor(shown.pixel(300, 322)), QColor(200, 40, 90));  // inside the path box
+    EXPECT_EQ(QColor(shown.pixel(300, 319)), QColor(Qt::black));    // its border keeps the player's black
+}
+
+TEST_F(ColourEditor, DefaultLooksAsDesignedButExitAndSavesByteExact)
+{
+    const auto designed = Sample();
+    Click(form().New);
+    auto expected = designed;
+    expected[3].back() = PaintedColour(0x80000008);  // Exit's text was black
+    EXPECT_EQ(Sample(), expected);
+    EXPECT_EQ(Fields(world.colours), Fields(DefaultColourScheme()));
+    EXPECT_TRUE(world.toolkit.shown.empty());
+
+    Click(form().Save);
+    EXPECT_EQ(world.folder.Read(kColourFile),
+              "clBtnFace\r\nclBtnFace\r\nclNavy\r\nclWindowText\r\nclWindowText\r\nclWhite\r\n");
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+}
+
+TEST_F(ColourEditor, SaveAtStartCreatesBothFoldersAndSixEmptyLines)
+{
+    ASSERT_FALSE(world.folder.Exists("Project"));
+    Click(form().Save);
+    EXPECT_EQ(world.folder.Read(kColourFile), "\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+}
+
+TEST_F(ColourEditor, SaveThatCannotWriteIsReportedNotAnnounced)
+{
+    world.folder.Write("Project", "in the way");
+    Click(form().Save);
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Colour.auf"));
+    EXPECT_EQ(world.folder.Read("Project"), "in the way");
+}
+
+TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
+{
+    Click(form().New);
+    const auto painted = Sample();
+    Click(form().Load);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{world.workspace.Text(18)});
+    EXPECT_EQ(Fields(world.colours), Fields(ColourScheme()));
+    EXPECT_EQ(Sample(), painted);
+    Click(form().Save);
+    EXPECT_EQ(world.folder.Read(kColourFile), "\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+class LoadedBackground : public ColourEditor, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoadedBackground, PaintsRedAndKeepsTheTextAsRead)
+{
+    world.folder.Write(kColourFile, std::string(GetParam()) + "\r\n");
+    Click(form().Load);
+    EXPECT_EQ(form().Shape1->Fill(), kRed);
+    EXPECT_EQ(world.colours.BackgroundColour, GetParam());
+    EXPECT_TRUE(world.toolkit.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LoadedBackground, ::testing::Values("CLRED", "255", "$000000FF", " 0xff"));
+
+TEST_F(ColourEditor, LoadOfABadTextStopsThereWithTheErrorBoxAndKeepsAllSixTexts)
+{
+    const std::string file = " clRed\r\nclBlue\r\nclBlue\r\nclRed\r\nclLime\r\nclLime\r\n";
+    world.folder.Write(kColourFile, file);
+    const auto designed = Sample();
+    Click(form().Load);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error), std::vector<QString>{"' clRed' is not a valid integer value."});
+    const auto after = Sample();
+    EXPECT_EQ(after[3], std::vector<QColor>(12, kRed));  // the button font comes first
+    for (std::size_t part : {0, 1, 2, 4, 5})
+        EXPECT_EQ(after[part], designed[part]) << "part " << part;
+    EXPECT_EQ(Fields(world.colours),
+              (std::vector<std::string>{" clRed", "clBlue", "clBlue", "clRed", "clLime", "clLime"}));
+
+    Click(form().Save);
+    EXPECT_EQ(world.folder.Read(kColourFile), file);
+}
+
+}  // namespace
