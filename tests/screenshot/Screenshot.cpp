@@ -1,7 +1,10 @@
 // Draws the program's windows, as a user first sees them, into PNG files for
 // the README. Usage: varnadel_screenshot OUTPUT_FOLDER
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <cstdio>
 
@@ -34,5 +37,23 @@ int main(int argc, char* argv[])
     }
     QTest::mouseMove(world.menuEditor->SB[0]);
     QTest::qWait(200);  // the pointer move arrives through the X server
-    return world.menuEditor->grab().save(output.filePath(QStringLiteral("menu-editor.png"))) ? 0 : 1;
+    if (!world.menuEditor->grab().save(output.filePath(QStringLiteral("menu-editor.png"))))
+        return 1;
+
+    // The Section editor with the first item's section picked and its second entry chosen.
+    world.model.Item(1).caption = "Programmes";
+    SectionEntry& office = world.model.SectionOf(1).Entry(2);
+    office = {"Office", "Word processor and spreadsheet", "\\Office\\setup.exe"};
+    world.menuEditor->Redaktor->click();
+    TForm3& sections = *world.sectionEditor;
+    if (!QTest::qWaitForWindowExposed(&sections)) {
+        std::fprintf(stderr, "could not draw the Section editor\n");
+        return 1;
+    }
+    sections.ComboBox1->setCurrentIndex(0);
+    sections.ComboBox1Click();
+    sections.SB[1]->click();
+    QTest::mouseMove(sections.SB[1]);
+    QTest::qWait(200);
+    return sections.grab().save(output.filePath(QStringLiteral("section-editor.png"))) ? 0 : 1;
 }
