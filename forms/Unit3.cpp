@@ -1,10 +1,37 @@
 #include "Unit3.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QToolButton>
 
-#include "Controls.h"
+#include "BrowsePath.h"
+#include "Composition.h"
+#include "FieldText.h"
 #include "Fonts.h"
+#include "LineReader.h"
+#include "ProjectFiles.h"
+#include "SectionDefaults.h"
 #include "Unit1.h"
+#include "WriteFailureBox.h"
+
+namespace {
+
+constexpr int kEntryButtonTops[] = {71, 105, 134, 167, 199};
+constexpr int kEntryButtonHeights[] = {25, 24, 25, 24, 25};
+const QColor kNavy(0, 0, 128);
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
 
 TForm3::TForm3(Workspace& workspace) : w_(workspace)
 {
@@ -12,7 +39,173 @@ TForm3::TForm3(Workspace& workspace) : w_(workspace)
     MakeToolWindow(this, 508, 393, false);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Varnadel 1.6 [Section Editor]"));
+    CreateControls();
     CentreOnScreen(this);
+    FormCreate();
+}
+
+void TForm3::CreateControls()
+{
+    const QColor systemWindow = palette().color(QPalette::Base);
+    QFont bold = font();
+    bold.setBold(true);
+
+    New = MakeButton(this, {25, 0, 120, 25}, false);
+    New->setText(QStringLiteral("&New"));
+    SetPicture(New, "document-new", QStyle::SP_FileIcon);
+    Load = MakeButton(this, {141, 0, 120, 25}, false);
+    Load->setText(QStringLiteral("&Load"));
+    SetPicture(Load, "document-open", QStyle::SP_DialogOpenButton);
+    Save = MakeButton(this, {257, 0, 118, 25}, false);
+    Save->setText(QStringLiteral("&Save"));
+    SetPicture(Save, "document-save", QStyle::SP_DialogSaveButton);
+    Back = MakeButton(this, {373, 0, 121, 25}, true);
+    Back->setText(QStringLiteral("&Menu Editor"));
+    SetPicture(Back, "go-previous", QStyle::SP_ArrowBack);
+
+    Label1 = MakeLabel(this, 8, 33, true);
+    SetLabelText(Label1, QStringLiteral("Section:"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setGeometry(56, 33, 444, 21);
+    ComboBox1->setEditable(false);
+    ComboBox1->setMaxVisibleItems(12);
+    ComboBox1->setFont(bold);
+    SetBackground(ComboBox1, kNavy);
+    SetTextColour(ComboBox1, systemWindow);
+
+    Shape1 = new Shape(this);
+    Shape1->setGeometry(8, 55, 492, 247);
+    Shape3 = new Shape(this);
+    Shape3->setGeometry(17, 63, 477, 167);
+    for (int k = 1; k <= 10; ++k) {
+        const int row = (k - 1) % 5;
+        SB[k - 1] = k <= 5 ? MakeFlatButton(this, {25, kEntryButtonTops[row], 220, kEntryButtonHeights[row]})
+                           : MakeFlatButton(this, {261, kEntryButtonTops[row], 221, kEntryButtonHeights[row]});
+    }
+
+    ST1 = MakeStaticText(this, {17, 237, 390, 41});
+    ST1->setFont(bold);
+    ST1->setText(QStringLiteral("Description"));
+    ST2 = MakeStaticText(this, {17, 287, 390, 15});
+    ST2->setFont(bold);
+    ST2->setWordWrap(false);  // one line: a path shows from its start
+    SetBackground(ST2, kNavy);
+    SetTextColour(ST2, Qt::white);
+    ST2->setText(QStringLiteral("Path"));
+
+    SpeedButton2 = MakeFlatButton(this, {411, 237, 83, 17});
+    SpeedButton2->setFont(Tahoma(9, true));
+    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SpeedButton1 = MakeFlatButton(this, {411, 261, 83, 27});
+    SpeedButton1->setFont(Tahoma(13, true));
+    SetTextColour(SpeedButton1, Qt::black);
+    SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
+    SpeedButton1->setText(QStringLiteral("&Back"));
+
+    Shape2 = new Shape(this);
+    Shape2->setGeometry(8, 310, 492, 79);
+    Label2 = MakeLabel(this, 17, 316, true);
+    SetLabelText(Label2, QStringLiteral("Name:"));
+    ENazv = MakeEdit(this, {96, 316, 398, 16});
+    Label3 = MakeLabel(this, 17, 338, true);
+    SetLabelText(Label3, QStringLiteral("Description:"));
+    EOpys = MakeEdit(this, {96, 338, 398, 16});
+    Label4 = MakeLabel(this, 17, 365, true);
+    SetLabelText(Label4, QStringLiteral("Path:"));
+    EPath = MakeEdit(this, {96, 365, 327, 16});
+    EPath->setReadOnly(true);
+    SetBackground(EPath, kNavy);
+    SetTextColour(EPath, systemWindow);
+    Browse = MakeButton(this, {428, 365, 66, 16}, true);
+    Browse->setText(QStringLiteral("&Browse"));
+
+    OD1.title = QStringLiteral("Path...");
+
+    // Only the entry buttons react to the pointer.
+    for (QToolButton* button : SB) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+
+    setTabOrder(ComboBox1, Back);
+    setTabOrder(Back, ENazv);
+    setTabOrder(ENazv, EOpys);
+    setTabOrder(EOpys, EPath);
+    setTabOrder(EPath, Browse);
+
+    connect(New, &QPushButton::clicked, this, [this] { NewClick(); });
+    connect(Load, &QPushButton::clicked, this, [this] { LoadClick(); });
+    connect(Save, &QPushButton::clicked, this, [this] { SaveClick(); });
+    connect(Back, &QPushButton::clicked, this, [this] { BackClick(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    for (int k = 1; k <= 10; ++k)
+        connect(SB[k - 1], &QToolButton::clicked, this, [this, k] { SBClick(k); });
+    connect(ENazv, &QLineEdit::textChanged, this, [this] { ENazvChange(); });
+    connect(EOpys, &QLineEdit::textChanged, this, [this] { EOpysChange(); });
+    connect(EPath, &QLineEdit::textChanged, this, [this] { EPathChange(); });
+    connect(Browse, &QPushButton::clicked, this, [this] { BrowseClick(); });
+}
+
+void TForm3::ApplyLanguageCaptions()
+{
+    New->setText(w_.Text(1));
+    Load->setText(w_.Text(2));
+    Save->setText(w_.Text(3));
+    Back->setText(w_.Text(6));
+    SetLabelText(Label1, w_.Text(28));
+    SetLabelText(Label2, w_.Text(8));
+    SetLabelText(Label3, w_.Text(29));
+    SetLabelText(Label4, w_.Text(14));
+    Browse->setText(w_.Text(23));
+    SpeedButton1->setText(w_.Text(13));
+    SpeedButton2->setText(w_.Text(11));
+    ST2->setText(w_.Text(27));
+    ST1->setText(w_.Text(9));
+}
+
+void TForm3::FillSectionList()
+{
+    ComboBox1->clear();
+    for (int i = 1; i <= kMenuItems; ++i)
+        if (w_.model.InUse(i))
+            ComboBox1->addItem(w_.ToText(w_.model.Item(i).caption));
+    ComboBox1->setCurrentIndex(-1);
+}
+
+void TForm3::ShowDefaultEntryNames()
+{
+    for (int k = 1; k <= kEntries; ++k)
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+}
+
+void TForm3::ShowEntryNames()
+{
+    const Section& section = w_.model.SectionOf(w_.model.SelectedSection);
+    for (int k = 1; k <= kEntries; ++k)
+        SB[k - 1]->setText(w_.ToText(section.Entry(k).name));
+}
+
+void TForm3::EmptyFields()
+{
+    // Only with no entry chosen, so that the change handlers store nothing.
+    EPath->clear();
+    EOpys->clear();
+    ENazv->clear();
+}
+
+bool TForm3::EntryChosen() const
+{
+    return w_.model.SelectedSection != 0 && w_.model.SelectedEntry != 0;
+}
+
+SectionEntry& TForm3::ChosenEntry()
+{
+    return w_.model.SectionOf(w_.model.SelectedSection).Entry(w_.model.SelectedEntry);
+}
+
+void TForm3::FormCreate()
+{
+    w_.model.SelectedEntry = 0;
 }
 
 void TForm3::showEvent(QShowEvent* event)
@@ -24,5 +217,170 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::FormShow()
 {
+    w_.model.SelectedEntry = 0;
+    EmptyFields();
+    ShowDefaultEntryNames();
+    ApplyLanguageCaptions();
+    SetCaption(this, w_.ToText(SectionEditorCaption(w_.language)));
+    FillSectionList();
+    w_.model.SectionsSaved = true;
     w_.windows.menuEditor->hide();
+}
+
+void TForm3::ComboBox1Click()
+{
+    const QString shown = ComboBox1->currentText();
+    // A later match wins: of two items with one caption, the higher-numbered section is edited.
+    for (int i = 1; i <= kMenuItems; ++i)
+        if (shown == w_.ToText(w_.model.Item(i).caption))
+            w_.model.SelectedSection = i;
+    w_.model.SelectedEntry = 0;
+    if (w_.model.SelectedSection != 0) {
+        NameEmptyEntries(w_.model.SectionOf(w_.model.SelectedSection), w_.language);
+        ShowEntryNames();
+    }
+    EmptyFields();
+}
+
+void TForm3::SBClick(int k)
+{
+    if (w_.model.SelectedSection == 0) {
+        w_.toolkit.ShowMessage(this, w_.Text(24));
+        return;
+    }
+    // The selection first: each field's change handler stores into it at once.
+    w_.model.SelectedEntry = k;
+    const SectionEntry& entry = ChosenEntry();
+    EPath->setText(w_.ToText(entry.path));
+    EOpys->setText(w_.ToText(entry.description));
+    ENazv->setText(w_.ToText(entry.name));
+    w_.model.SectionsSaved = false;
+}
+
+void TForm3::SBMouseMove(int k)
+{
+    if (w_.model.SelectedSection == 0)
+        return;
+    const SectionEntry& entry = w_.model.SectionOf(w_.model.SelectedSection).Entry(k);
+    ST1->setText(w_.ToText(entry.description));
+    ST2->setText(w_.ToText(entry.path));
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        for (int k = 1; k <= 10; ++k)
+            if (watched == SB[k - 1])
+                SBMouseMove(k);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::ENazvChange()
+{
+    if (!EntryChosen())
+        return;
+    StoreFieldText(ENazv, ChosenEntry().name, kTextLimit, w_.codePage);
+    SB[w_.model.SelectedEntry - 1]->setText(w_.ToText(ChosenEntry().name));
+}
+
+void TForm3::EOpysChange()
+{
+    if (EntryChosen())
+        StoreFieldText(EOpys, ChosenEntry().description, kTextLimit, w_.codePage);
+}
+
+void TForm3::EPathChange()
+{
+    if (EntryChosen())
+        StoreFieldText(EPath, ChosenEntry().path, kPathLimit, w_.codePage);
+}
+
+void TForm3::BrowseClick()
+{
+    if (w_.model.SelectedSection == 0) {
+        w_.toolkit.ShowMessage(this, w_.Text(24));
+        return;
+    }
+    if (w_.model.SelectedEntry == 0) {
+        w_.toolkit.ShowMessage(this, w_.Text(25));
+        return;
+    }
+    const bool chosen = w_.toolkit.RunFileDialog(this, OD1);
+    const QString fileName = OD1.fileName;
+    OD1Close();
+    if (!chosen)
+        return;  // a cancel keeps the entry's path
+    ChosenEntry().path = w_.codePage.ToBytes(BrowsePath(fileName), kPathLimit);
+    EPath->setText(w_.ToText(ChosenEntry().path));
+}
+
+void TForm3::OD1Close()
+{
+    OD1.fileName.clear();
+}
+
+void TForm3::BackClick()
+{
+    if (!w_.model.SectionsSaved) {
+        if (!w_.toolkit.AskYesNo(this, w_.Text(19), QStringLiteral("!!!")))
+            return;
+        if (!SaveSections())
+            return;
+    }
+    ComboBox1->clear();
+    ShowOrRaise(w_.windows.menuEditor);
+    hide();
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    FormClose();
+}
+
+void TForm3::FormClose()
+{
+    // Ends the program as closing the Menu editor does: nothing asked, nothing saved.
+    QApplication::quit();
+}
+
+void TForm3::NewClick()
+{
+    ResetSections(w_.model, w_.language);
+    w_.model.SectionsSaved = true;
+    if (w_.model.SelectedSection == 0)
+        return;
+    ShowEntryNames();
+    w_.model.SelectedEntry = 0;
+    EmptyFields();
+}
+
+void TForm3::LoadClick()
+{
+    w_.model.SectionsSaved = true;
+    w_.model.SelectedEntry = 0;
+    w_.model.SelectedSection = 0;
+    ShowDefaultEntryNames();
+    if (!ReadSectionHalf(w_.model, w_.baseDirectory)) {
+        w_.toolkit.ShowMessage(this, w_.Text(16));
+        return;
+    }
+    FillSectionList();
+    w_.model.SectionsSaved = true;
+}
+
+bool TForm3::SaveSections()
+{
+    if (auto failure = WriteProjectFile(w_.model, w_.baseDirectory)) {
+        ReportWriteFailure(w_.toolkit, this, *failure);
+        return false;
+    }
+    w_.model.SectionsSaved = true;
+    w_.toolkit.ShowMessage(this, w_.Text(12));
+    return true;
+}
+
+void TForm3::SaveClick()
+{
+    SaveSections();
 }

@@ -166,4 +166,9 @@ void CreateFolder(const std::string& path)
 #endif
 }
 
+std::string WithoutDrivePrefix(std::string_view fileName)
+{
+    return std::string(fileName.size() > 2 ? fileName.substr(2) : std::string_view());
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The operating-system calls of the program that need no window toolkit:
-// current directory, reading regular files, replacing files, creating folders.
+// current directory, reading regular files, replacing files, creating folders,
+// and the drive prefix of a Windows file name.
 #pragma once
 
 #include <cstddef>
@@ -46,5 +47,10 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
 
 // Creates one folder; an existing folder or a failure is not an error here.
 void CreateFolder(const std::string& path);
+
+// A file name less its first two characters, whatever they are: "E:\Tools\run.exe"
+// gives "\Tools\run.exe", the form the player on the disc reads; a network name
+// loses its two leading backslashes.
+std::string WithoutDrivePrefix(std::string_view fileName);
 
 }  // namespace platform

@@ -119,12 +119,13 @@ TEST_P(NotARegularFile, CannotBeOpened)
     EXPECT_FALSE(LineReader::Open(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,
-                         ::testing::Values("missing", "folder", "empty path"
+const char* const kNotRegular[] = {"missing", "folder", "empty path",
 #ifndef _WIN32
-                                           , "fifo", "symlink loop", "/dev/zero", "/dev/urandom", "/dev/null"
+                                    "fifo", "symlink loop", "/dev/zero", "/dev/urandom", "/dev/null",
 #endif
-                                           ),
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile, ::testing::ValuesIn(kNotRegular),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });

@@ -1,8 +1,11 @@
 // Draws the program's windows, as a user first sees them, into PNG files for
 // the README. Usage: varnadel_screenshot OUTPUT_FOLDER
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <cstdio>
 
@@ -55,7 +58,25 @@ bool DrawEnglish(const QDir& output)
         std::fprintf(stderr, "could not draw the Colour editor\n");
         return false;
     }
-    return Save(*world.colourEditor, output, "colour-editor.png");
+    if (!Save(*world.colourEditor, output, "colour-editor.png"))
+        return false;
+    world.colourEditor->hide();
+
+    // The Section editor with the first item's section picked and its second entry chosen.
+    world.model.Item(1).caption = "Programmes";
+    world.model.SectionOf(1).Entry(2) = {"Office", "Word processor and spreadsheet", "\\Office\\setup.exe"};
+    world.menuEditor->Redaktor->click();
+    TForm3& sections = *world.sectionEditor;
+    if (!QTest::qWaitForWindowExposed(&sections)) {
+        std::fprintf(stderr, "could not draw the Section editor\n");
+        return false;
+    }
+    sections.ComboBox1->setCurrentIndex(0);
+    sections.ComboBox1Click();
+    sections.SB[1]->click();
+    QTest::mouseMove(sections.SB[1]);
+    QTest::qWait(200);
+    return Save(sections, output, "section-editor.png");
 }
 
 // Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.

@@ -1,0 +1,17 @@
+#include "SectionDefaults.h"
+
+#include "Composition.h"
+
+void ResetSections(ProjectModel& model, const LanguageTable& table)
+{
+    for (Section& section : model.sections)
+        for (int e = 1; e <= kEntries; ++e)
+            section.Entry(e) = {DefaultEntryName(table, e), std::string(), std::string()};
+}
+
+void NameEmptyEntries(Section& section, const LanguageTable& table)
+{
+    for (int e = 1; e <= kEntries; ++e)
+        if (section.Entry(e).name.empty())
+            section.Entry(e).name = DefaultEntryName(table, e);
+}

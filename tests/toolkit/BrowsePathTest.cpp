@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <filesystem>
+
+#include "BrowsePath.h"
+#include "TempFolder.h"
+
+namespace {
+
+struct Mapping {
+    const char* name;
+    const char16_t* canonicalPath;
+    const char16_t* volumeRoot;
+    const char16_t* stored;
+};
+
+void PrintTo(const Mapping& c, std::ostream* os) { *os << c.name; }
+
+class VolumeRootMapping : public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(VolumeRootMapping, GivesThePathFromTheVolumeRoot)
+{
+    const Mapping& c = GetParam();
+    EXPECT_EQ(PathFromVolumeRoot(QString::fromUtf16(c.canonicalPath), QString::fromUtf16(c.volumeRoot)),
+              QString::fromUtf16(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VolumeRootMapping,
+    ::testing::Values(
+        Mapping{"MountedDisc", u"/media/cd/Tools/run.exe", u"/media/cd", u"\\Tools\\run.exe"},
+        Mapping{"RootWithSeparator", u"/media/cd/Tools/run.exe", u"/media/cd/", u"\\Tools\\run.exe"},
+        Mapping{"SystemRoot", u"/home/ann/run.exe", u"/", u"\\home\\ann\\run.exe"},
+        Mapping{"FileAtTheVolumeRoot", u"/media/cd/setup.exe", u"/media/cd", u"\\setup.exe"},
+        Mapping{"RootOnlyANamePrefix", u"/media/cdrom/run.exe", u"/media/cd", u"\\media\\cdrom\\run.exe"},
+        Mapping{"UnknownVolume", u"/srv/run.exe", u"", u"\\srv\\run.exe"},
+        Mapping{"BlanksAndAccentsKept", u"/media/cd/My Games/Spiel ü.exe", u"/media/cd",
+                u"\\My Games\\Spiel ü.exe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+
+// The stored path of a file below the test folder ends with the folder's own
+// name and what lies below it, whatever volume the folder is on.
+class ChosenFile : public ::testing::Test {
+protected:
+    QString Chosen(const std::string& relative) const
+    {
+        return QString::fromStdString(folder.Base() + "/" + relative);
+    }
+    QString StoredTail(const std::string& below) const
+    {
+        return QString::fromStdString("\\" + folder.Path().filename().string() + "\\" + below);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ChosenFile, IsStoredFromItsVolumeRootWithBackslashes)
+{
+    folder.Write("Tools/run.exe", "");
+    const QString stored = BrowsePath(Chosen("Tools/run.exe"));
+    EXPECT_TRUE(stored.startsWith('\\'));
+    EXPECT_FALSE(stored.contains('/'));
+    EXPECT_TRUE(stored.endsWith(StoredTail("Tools\\run.exe"))) << stored.toStdString();
+}
+
+TEST_F(ChosenFile, ThroughALinkIsStoredWhereItReallyLies)
+{
+    folder.Write("real/run.exe", "");
+    std::filesystem::create_directory_symlink(folder.Path() / "real", folder.Path() / "link");
+    EXPECT_TRUE(BrowsePath(Chosen("link/run.exe")).endsWith(StoredTail("real\\run.exe")));
+}
+
+TEST_F(ChosenFile, NotYetExistingIsStoredAsTyped)
+{
+    EXPECT_TRUE(BrowsePath(Chosen("later/run.exe")).endsWith(StoredTail("later\\run.exe")));
+}
+
+#endif
+
+}  // namespace

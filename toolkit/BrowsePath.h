@@ -1,0 +1,15 @@
+// The path that Browse stores for the file chosen in the dialog: from the root
+// of the volume it lies on, without drive, with "\" separators, as the player
+// on the disc reads it.
+#pragma once
+
+#include <QString>
+
+// On Windows the chosen name less its drive prefix; elsewhere the canonical
+// path from the root of its volume.
+QString BrowsePath(const QString& chosenFile);
+
+// A canonical POSIX path on the volume mounted at volumeRoot in the stored form:
+// "/media/cd/Tools/run.exe" on "/media/cd" gives "\Tools\run.exe". An empty or
+// foreign root counts as "/".
+QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRoot);
