@@ -10,6 +10,8 @@ struct ColourScheme {
     std::string ButtonFontColour;
     std::string DescriptionFontColour;
     std::string PathFontColour;
+
+    bool operator==(const ColourScheme&) const = default;
 };
 
 // The scheme that the Default command sets.
