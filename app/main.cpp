@@ -4,16 +4,8 @@
 #include <QIcon>
 #include <exception>
 
-#include "AnsiCodePage.h"
-#include "ColourScheme.h"
-#include "LanguageTable.h"
-#include "ProjectModel.h"
+#include "Program.h"
 #include "QtToolkit.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Workspace.h"
 
 namespace {
 
@@ -38,26 +30,10 @@ int main(int argc, char* argv[])
     // Lets the desktop match the windows with the menu entry that started them.
     QGuiApplication::setDesktopFileName(QStringLiteral(VARNADEL_APP_ID));
 
-    ProjectModel model;
-    LanguageTable language;
-    ColourScheme colours;
-    std::string baseDirectory;
     QtToolkit toolkit;
-    const AnsiCodePage codePage = AnsiCodePage::ForSystem();
-    Windows windows;
-    Workspace workspace{model, language, colours, baseDirectory, toolkit, codePage, windows};
-
     try {
-        TForm1 menuEditor(workspace);
-        windows.menuEditor = &menuEditor;
-        TForm2 colourEditor(workspace);
-        windows.colourEditor = &colourEditor;
-        TForm3 sectionEditor(workspace);
-        windows.sectionEditor = &sectionEditor;
-        TForm4 about(workspace);
-        windows.about = &about;
-
-        menuEditor.show();
+        Program program(toolkit, AnsiCodePage::ForSystem());
+        program.menuEditor->show();
         application.exec();
     } catch (const std::exception& error) {
         toolkit.ShowError(nullptr, QString::fromLocal8Bit(error.what()));

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <QVariant>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -81,9 +83,27 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop)
     return button;
 }
 
+namespace {
+
+// A style's picture is costly to make (every size of it is read), so buttons
+// that show the same one share it; it is kept on the style, and goes with it.
+QIcon StylePicture(QStyle* style, QStyle::StandardPixmap which)
+{
+    const QByteArray key = "varnadelPicture" + QByteArray::number(which);
+    const QVariant kept = style->property(key.constData());
+    if (kept.isValid())
+        return kept.value<QIcon>();
+    const QIcon picture = style->standardIcon(which);
+    style->setProperty(key.constData(), picture);
+    return picture;
+}
+
+}  // namespace
+
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback)
 {
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeName), button->style()->standardIcon(fallback)));
+    const QString name = QString::fromLatin1(themeName);
+    button->setIcon(QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : StylePicture(button->style(), fallback));
     button->setIconSize(QSize(16, 16));
 }
 

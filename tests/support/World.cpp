@@ -2,25 +2,19 @@
 
 #include <filesystem>
 
-World::World(bool withShippedLanguages, QByteArray codePageName)
-    : codePage(std::move(codePageName)),
-      workspace{model, language, colours, baseDirectory, toolkit, codePage, windows}
+namespace {
+
+bool CopyShippedLanguages(const TempFolder& folder, bool wanted)
 {
-    if (withShippedLanguages)
+    if (wanted)
         std::filesystem::copy(VARNADEL_SHIPPED_LANGUAGES, folder.Path() / "Languages");
-    CreateWindows();
+    return wanted;
 }
 
-World::~World() = default;
+}  // namespace
 
-void World::CreateWindows()
+World::World(bool withShippedLanguages, QByteArray codePageName)
+    : hasShippedLanguages(CopyShippedLanguages(folder, withShippedLanguages)),
+      program(toolkit, AnsiCodePage(std::move(codePageName)))
 {
-    menuEditor = std::make_unique<TForm1>(workspace);
-    windows.menuEditor = menuEditor.get();
-    colourEditor = std::make_unique<TForm2>(workspace);
-    windows.colourEditor = colourEditor.get();
-    sectionEditor = std::make_unique<TForm3>(workspace);
-    windows.sectionEditor = sectionEditor.get();
-    about = std::make_unique<TForm4>(workspace);
-    windows.about = about.get();
 }
