@@ -2,3 +2,5 @@
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)
+# The cross build of the core for Windows and Wine to run its tests.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine64)

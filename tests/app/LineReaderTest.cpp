@@ -6,6 +6,12 @@
 #include "LineReader.h"
 #include "TempFolder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 struct ReadCase {
@@ -98,8 +104,20 @@ TEST(LineReader, OnlyRegularFilesOpen)
     EXPECT_FALSE(LineReader::Open((folder.Path() / "folder").string()));
     EXPECT_FALSE(LineReader::Open((folder.Path() / "missing").string()));
     EXPECT_FALSE(LineReader::Open(""));
-#ifndef _WIN32
+    // Devices and pipes that would feed the reader forever or block it.
+#ifdef _WIN32
+    EXPECT_FALSE(LineReader::Open(folder.Base() + "\\folder\\"));
+    EXPECT_FALSE(LineReader::Open("NUL"));
+    EXPECT_FALSE(LineReader::Open("CON"));
+    const std::string pipe = "\\\\.\\pipe\\varnadel-" + std::to_string(GetCurrentProcessId());
+    HANDLE server = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(LineReader::Open(pipe));
+    CloseHandle(server);
+#else
     EXPECT_FALSE(LineReader::Open("/dev/zero"));
+    ASSERT_EQ(mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(LineReader::Open((folder.Path() / "fifo").string()));
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include "Platform.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -18,6 +20,7 @@ TempFolder::TempFolder() : previous_(fs::current_path())
     // The program sees its base directory as the system reports it.
     path_ = fs::canonical(path_);
     fs::current_path(path_);
+    base_ = platform::CurrentDirectory();
 }
 
 TempFolder::~TempFolder()

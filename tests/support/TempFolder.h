@@ -13,8 +13,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // The folder as the program captures it as its base directory.
-    std::string Base() const { return path_.string(); }
+    // The folder as the program captures it as its base directory (on Windows
+    // in the ANSI code page, which path::string() does not give).
+    const std::string& Base() const { return base_; }
 
     // Writes bytes to a file below the folder, creating its folders.
     std::string Write(const std::string& relative, std::string_view bytes) const;
@@ -25,4 +26,5 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
+    std::string base_;
 };
