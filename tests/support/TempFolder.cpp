@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -38,7 +39,9 @@ std::string TempFolder::Write(const std::string& relative, std::string_view byte
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write fixture " + file.string());
-    return file.string();
+    std::string name = base_ + platform::kSeparator + relative;
+    std::replace(name.begin() + static_cast<std::ptrdiff_t>(base_.size()), name.end(), '/', platform::kSeparator);
+    return name;
 }
 
 std::string TempFolder::Read(const std::string& relative) const

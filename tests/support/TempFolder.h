@@ -17,7 +17,8 @@ public:
     // in the ANSI code page, which path::string() does not give).
     const std::string& Base() const { return base_; }
 
-    // Writes bytes to a file below the folder, creating its folders.
+    // Writes bytes to a file below the folder, creating its folders; returns
+    // the file's name as the program builds names, below Base().
     std::string Write(const std::string& relative, std::string_view bytes) const;
     // The whole content of a file below the folder.
     std::string Read(const std::string& relative) const;

@@ -48,7 +48,7 @@ TEST(ReplaceFileContent, AFileAnotherProgramHoldsOpen)
 #ifdef _WIN32
     // Held as most programs open a file, without sharing its deletion: Windows
     // will not replace it, and the save must say so and keep the old file.
-    HANDLE held = CreateFileW(fs::path(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    HANDLE held = CreateFileW((folder.Path() / "f.auf").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const auto failure = platform::ReplaceFileContent(path, "new");
