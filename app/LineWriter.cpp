@@ -4,7 +4,7 @@
 
 std::optional<WriteFailure> WriteText(const std::string& path, std::string_view text)
 {
-    if (auto reason = platform::ReplaceFile(path, text))
+    if (auto reason = platform::ReplaceFileContent(path, text))
         return WriteFailure{path, *reason};
     return std::nullopt;
 }

@@ -4,3 +4,5 @@ RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+# The cross build of the core for Windows and Wine to run its tests.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine64)

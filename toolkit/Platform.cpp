@@ -3,14 +3,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #ifdef _WIN32
-#include <direct.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -20,34 +17,66 @@
 
 namespace platform {
 
-std::string CurrentDirectory()
-{
 #ifdef _WIN32
-    DWORD size = GetCurrentDirectoryA(0, nullptr);
-    std::string buffer(size, '\0');
-    DWORD length = GetCurrentDirectoryA(size, buffer.data());
-    buffer.resize(length);
-    return buffer;
-#else
-    std::vector<char> buffer(256);
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE)
-            return std::string();
-        buffer.resize(buffer.size() * 2);
-    }
-    return std::string(buffer.data());
-#endif
+
+namespace {
+
+// Texts are bytes in the ANSI code page. The calls are made wide, converted
+// as the narrow calls would convert, because the narrow ones stop at MAX_PATH.
+std::wstring Wide(const std::string& bytes)
+{
+    const int length = static_cast<int>(bytes.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, wide.data(), static_cast<int>(wide.size()));
+    return wide;
 }
 
-#ifdef _WIN32
+std::string Narrow(const std::wstring& wide)
+{
+    const int length = static_cast<int>(wide.size());
+    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    return bytes;
+}
+
+std::FILE* OpenForWriting(const std::string& path)
+{
+    return _wfopen(Wide(path).c_str(), L"wb");
+}
+
+void RemoveFile(const std::string& path)
+{
+    DeleteFileW(Wide(path).c_str());
+}
+
+std::optional<std::string> RenameOver(const std::string& from, const std::string& to)
+{
+    if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING))
+        return std::system_category().message(static_cast<int>(GetLastError()));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string CurrentDirectory()
+{
+    std::wstring wide;
+    for (DWORD size = GetCurrentDirectoryW(0, nullptr); size > 0;) {
+        wide.assign(size, L'\0');
+        DWORD length = GetCurrentDirectoryW(size, wide.data());
+        if (length < size) {
+            wide.resize(length);
+            break;
+        }
+        size = length;  // the directory changed in between; this is the size it needs now
+    }
+    return Narrow(wide);
+}
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)
 {
-    // The path is in the ANSI code page, which is what the narrow calls expect.
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    // A folder does not open as a file; a device or pipe does, so its type is checked.
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
@@ -73,7 +102,44 @@ std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
     return got;
 }
 
+void CreateFolder(const std::string& path)
+{
+    CreateDirectoryW(Wide(path).c_str(), nullptr);
+}
+
 #else
+
+namespace {
+
+std::FILE* OpenForWriting(const std::string& path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
+void RemoveFile(const std::string& path)
+{
+    std::remove(path.c_str());
+}
+
+std::optional<std::string> RenameOver(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return std::generic_category().message(errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string CurrentDirectory()
+{
+    std::vector<char> buffer(256);
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.data());
+}
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)
 {
@@ -111,6 +177,11 @@ std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
     }
 }
 
+void CreateFolder(const std::string& path)
+{
+    ::mkdir(path.c_str(), 0777);
+}
+
 #endif
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -121,21 +192,12 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
     return *this;
 }
 
-namespace {
-
-std::string Reason(int error)
-{
-    return std::generic_category().message(error);
-}
-
-}  // namespace
-
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content)
+std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content)
 {
     const std::string temporary = path + ".saving";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = OpenForWriting(temporary);
     if (!file)
-        return Reason(errno);
+        return std::generic_category().message(errno);
     int error = 0;
     if (!content.empty() && std::fwrite(content.data(), 1, content.size(), file) != content.size())
         error = errno ? errno : EIO;
@@ -143,27 +205,14 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
         error = errno ? errno : EIO;
     if (std::fclose(file) != 0 && !error)
         error = errno ? errno : EIO;
-    std::error_code ignored;
     if (error) {
-        std::filesystem::remove(temporary, ignored);
-        return Reason(error);
+        RemoveFile(temporary);
+        return std::generic_category().message(error);
     }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, path, renameError);
-    if (renameError) {
-        std::filesystem::remove(temporary, ignored);
-        return renameError.message();
-    }
-    return std::nullopt;
-}
-
-void CreateFolder(const std::string& path)
-{
-#ifdef _WIN32
-    CreateDirectoryA(path.c_str(), nullptr);
-#else
-    ::mkdir(path.c_str(), 0777);
-#endif
+    auto renameFailure = RenameOver(temporary, path);
+    if (renameFailure)
+        RemoveFile(temporary);
+    return renameFailure;
 }
 
 std::string WithoutDrivePrefix(std::string_view fileName)

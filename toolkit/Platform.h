@@ -1,6 +1,7 @@
 // The operating-system calls of the program that need no window toolkit:
 // current directory, reading regular files, replacing files, creating folders,
-// and the drive prefix of a Windows file name.
+// and the drive prefix of a Windows file name. Paths are byte strings, on
+// Windows in the ANSI code page like every text.
 #pragma once
 
 #include <cstddef>
@@ -43,7 +44,7 @@ private:
 // temporary file beside it, which is renamed over the old file only once every
 // write, the flush and the close succeeded. Returns the system's reason on failure,
 // in which case the old file is untouched and no temporary file is left.
-std::optional<std::string> ReplaceFile(const std::string& path, std::string_view content);
+std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content);
 
 // Creates one folder; an existing folder or a failure is not an error here.
 void CreateFolder(const std::string& path);

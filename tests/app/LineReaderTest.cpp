@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include "LineReader.h"
 #include "TempFolder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -103,16 +105,30 @@ TEST_P(NotARegularFile, CannotBeOpened)
 {
     TempFolder folder;
     const std::string kind = GetParam();
-    std::string path = (folder.Path() / "it").string();
+    std::string path = folder.Base() + platform::kSeparator + "it";
     if (kind == "folder")
-        std::filesystem::create_directory(path);
+        std::filesystem::create_directory(folder.Path() / "it");
     else if (kind == "empty path")
         path.clear();
-#ifndef _WIN32
+#ifdef _WIN32
+    else if (kind == "folder with final separator") {
+        std::filesystem::create_directory(folder.Path() / "it");
+        path += '\\';
+    } else if (kind == "NUL" || kind == "CON") {
+        path = kind;
+    } else if (kind == "named pipe") {
+        path = "\\\\.\\pipe\\varnadel-" + std::to_string(GetCurrentProcessId());
+        HANDLE server = CreateNamedPipeA(path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+        ASSERT_NE(server, INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(LineReader::Open(path));
+        CloseHandle(server);
+        return;
+    }
+#else
     else if (kind == "fifo")
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     else if (kind == "symlink loop")
-        std::filesystem::create_symlink(path, path);
+        std::filesystem::create_symlink(folder.Path() / "it", folder.Path() / "it");
     else if (kind.starts_with("/dev/"))
         path = kind;
 #endif
@@ -120,7 +136,9 @@ TEST_P(NotARegularFile, CannotBeOpened)
 }
 
 const char* const kNotRegular[] = {"missing", "folder", "empty path",
-#ifndef _WIN32
+#ifdef _WIN32
+                                    "folder with final separator", "NUL", "CON", "named pipe",
+#else
                                     "fifo", "symlink loop", "/dev/zero", "/dev/urandom", "/dev/null",
 #endif
 };
@@ -138,8 +156,8 @@ TEST(LineReader, FileThatShrinksOrVanishesAfterOpeningEndsTheRead)
     const std::string path = folder.Write("f.txt", std::string(200000, 'x') + "\n");
     auto reader = LineReader::Open(path);
     ASSERT_TRUE(reader);
-    std::filesystem::resize_file(path, 10);
-    std::filesystem::remove(path);
+    std::filesystem::resize_file(folder.Path() / "f.txt", 10);
+    std::filesystem::remove(folder.Path() / "f.txt");
     std::string value = "old";
     reader->Read(value, 255);
     EXPECT_LE(value.size(), 255u);

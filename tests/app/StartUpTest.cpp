@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Platform.h"
 #include "StartUp.h"
 #include "TempFolder.h"
 
@@ -56,7 +57,7 @@ TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
     std::filesystem::current_path(folder.Path() / "sub");
     RunStartUpSequence(model, table, base);
 
-    EXPECT_EQ(base, (folder.Path() / "sub").string());
+    EXPECT_EQ(base, folder.Base() + platform::kSeparator + "sub");
     EXPECT_EQ(model.Item(3).caption, "Item 3");  // the table kept its texts
     EXPECT_EQ(model.Item(3).description, "");
     EXPECT_EQ(model.SelectedItem, 3);
@@ -70,8 +71,11 @@ TEST(StartUp, CurrentDirectoryLongerThan255BytesStillFindsItsFiles)
 {
     TempFolder folder;
     std::filesystem::path deep = folder.Path();
-    while (deep.string().size() <= 300)
+    std::string deepBase = folder.Base();
+    while (deepBase.size() <= 300) {
         deep /= std::string(60, 'd');
+        deepBase += platform::kSeparator + std::string(60, 'd');
+    }
     std::filesystem::create_directories(deep / "Languages");
     std::filesystem::current_path(deep);
     folder.Write(std::filesystem::relative(deep / "Languages/English.lng", folder.Path()).string(), "\r\n\r\n\r\n\r\n\r\n\r\nDeep\r\n");
@@ -79,7 +83,7 @@ TEST(StartUp, CurrentDirectoryLongerThan255BytesStillFindsItsFiles)
     LanguageTable table;
     std::string base;
     RunStartUpSequence(model, table, base);
-    EXPECT_EQ(base, deep.string());
+    EXPECT_EQ(base, deepBase);
     EXPECT_EQ(model.Item(1).caption, "Deep 1");
 }
 

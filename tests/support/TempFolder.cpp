@@ -1,5 +1,8 @@
 #include "TempFolder.h"
 
+#include "Platform.h"
+
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -18,6 +21,7 @@ TempFolder::TempFolder() : previous_(fs::current_path())
     // The program sees its base directory as the system reports it.
     path_ = fs::canonical(path_);
     fs::current_path(path_);
+    base_ = platform::CurrentDirectory();
 }
 
 TempFolder::~TempFolder()
@@ -35,7 +39,9 @@ std::string TempFolder::Write(const std::string& relative, std::string_view byte
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write fixture " + file.string());
-    return file.string();
+    std::string name = base_ + platform::kSeparator + relative;
+    std::replace(name.begin() + static_cast<std::ptrdiff_t>(base_.size()), name.end(), '/', platform::kSeparator);
+    return name;
 }
 
 std::string TempFolder::Read(const std::string& relative) const

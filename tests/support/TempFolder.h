@@ -13,10 +13,12 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // The folder as the program captures it as its base directory.
-    std::string Base() const { return path_.string(); }
+    // The folder as the program captures it as its base directory (on Windows
+    // in the ANSI code page, which path::string() does not give).
+    const std::string& Base() const { return base_; }
 
-    // Writes bytes to a file below the folder, creating its folders.
+    // Writes bytes to a file below the folder, creating its folders; returns
+    // the file's name as the program builds names, below Base().
     std::string Write(const std::string& relative, std::string_view bytes) const;
     // The whole content of a file below the folder.
     std::string Read(const std::string& relative) const;
@@ -25,4 +27,5 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
+    std::string base_;
 };
