@@ -2,7 +2,7 @@
 # Starts the real program under an X server and checks that its main window
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
-# create no file.
+# create no file, and once in Ukrainian under a Ukrainian locale.
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
 set -euo pipefail
 source "$(dirname "$0")/expect-window.sh"
@@ -15,6 +15,11 @@ mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"
 expect_window "$program" "$work/portable" 'Varnadel 1\.6 \[Menu Editor\]'
 expect_window "$program" "$work/empty" 'Varnadel 1\.6 \[\]'
+# The remembered Ukrainian file under a Ukrainian locale: its windows-1251 bytes show as Cyrillic.
+mkdir "$work/ukrainian"
+cp -r "$languages" "$work/ukrainian/Languages"
+printf '%s' "$work/ukrainian/Languages/Ukrainian.lng" >"$work/ukrainian/Settings.auf"
+(export LANG=uk_UA.UTF-8 LC_ALL=; expect_window "$program" "$work/ukrainian" 'Varnadel 1\.6 \[Редактор меню\]')
 if [ -n "$(ls -A "$work/empty")" ]; then
     echo "the program created files in an empty folder: $(ls -A "$work/empty")"
     exit 1
