@@ -37,7 +37,7 @@ std::vector<std::string> LinesOf(const std::string& bytes)
     return lines;
 }
 
-// A shipped language, the code page it is written in, and what the Menu editor shows in it.
+// A shipped language, the code page it is written in, and what the windows show in it.
 struct Shipped {
     const char* file;
     const char* codePage;
@@ -46,7 +46,22 @@ struct Shipped {
     const char16_t* lastMenuButton;
     const char16_t* descriptionLabel;
     const char16_t* exitButton;
+    const char16_t* colourEditorTitle;
+    const char16_t* sectionEditorTitle;
 };
+
+// Shows the Colour editor and the Section editor as a user would, and their
+// captions; then goes back to the Menu editor.
+std::pair<QString, QString> OtherWindowTitles(World& world)
+{
+    QTest::mouseClick(world.menuEditor->Colour, Qt::LeftButton);
+    const QString colour = world.colourEditor->windowTitle();
+    world.colourEditor->close();
+    QTest::mouseClick(world.menuEditor->Redaktor, Qt::LeftButton);
+    const QString sections = world.sectionEditor->windowTitle();
+    QTest::mouseClick(world.sectionEditor->Back, Qt::LeftButton);
+    return {colour, sections};
+}
 
 void PrintTo(const Shipped& c, std::ostream* os) { *os << c.file; }
 
@@ -65,11 +80,14 @@ TEST_P(ShippedLanguage, SwitchingToItShowsItsTextsAndBackShowsEnglish)
     EXPECT_EQ(form.Label2->text(), QString::fromUtf16(c.descriptionLabel));
     EXPECT_EQ(form.Back->text(), QString::fromUtf16(c.exitButton));
     EXPECT_EQ(world.folder.Read("Settings.auf"), path);
+    EXPECT_EQ(OtherWindowTitles(world),
+              std::make_pair(QString::fromUtf16(c.colourEditorTitle), QString::fromUtf16(c.sectionEditorTitle)));
 
     ChooseLanguage(world, world.File("Languages/English.lng"));
     EXPECT_EQ(form.windowTitle(), "Varnadel 1.6 [Menu Editor]");
     EXPECT_EQ(form.SB[9]->text(), "Menu item 10");
     EXPECT_EQ(form.Label2->text(), "Description:");
+    EXPECT_EQ(OtherWindowTitles(world), std::make_pair(QString("&Colour"), QString("Varnadel 1.6  [&Section Editor]")));
     EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
 }
 
@@ -97,9 +115,11 @@ TEST_P(ShippedLanguage, FileHasEveryLineOfTheEnglishOneInItsCodePage)
 INSTANTIATE_TEST_SUITE_P(
     Files, ShippedLanguage,
     ::testing::Values(Shipped{"Ukrainian.lng", "windows-1251", u"Varnadel 1.6 [Редактор меню]", u"&Новий",
-                              u"Пункт меню 10", u"Опис:", u"В&ихід"},
+                              u"Пункт меню 10", u"Опис:", u"В&ихід", u"&Кольори",
+                              u"Varnadel 1.6  [&Редактор розділів]"},
                       Shipped{"German.lng", "windows-1252", u"Varnadel 1.6 [Menüeditor]", u"&Neu",
-                              u"Menüpunkt 10", u"Beschreibung:", u"&Beenden"}),
+                              u"Menüpunkt 10", u"Beschreibung:", u"&Beenden", u"&Farben",
+                              u"Varnadel 1.6  [&Abschnittseditor]"}),
     [](const auto& info) { return std::string(info.param.codePage).substr(8); });
 
 class LanguageSwitch : public ::testing::Test {
