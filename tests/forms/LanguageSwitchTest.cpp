@@ -130,6 +130,18 @@ protected:
     World world;
 };
 
+TEST_F(LanguageSwitch, OpenColourEditorKeepsItsCaptionsUntilShownAgain)
+{
+    QTest::mouseClick(form().Colour, Qt::LeftButton);
+    Choose("Languages/German.lng");
+    EXPECT_EQ(world.colourEditor->windowTitle(), "&Colour");
+    EXPECT_EQ(world.colourEditor->Fon->text(), "&Background");
+    world.colourEditor->hide();
+    QTest::mouseClick(form().Colour, Qt::LeftButton);
+    EXPECT_EQ(world.colourEditor->windowTitle(), "&Farben");
+    EXPECT_EQ(world.colourEditor->Load->text(), form().Load->text());
+}
+
 TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
 {
     Choose("Languages/German.lng");
