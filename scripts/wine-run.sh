@@ -13,6 +13,9 @@ export WINEDEBUG=-all
 # No Mono or Gecko installer prompts, no menu entries written to the desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
+# Wine stores Windows file names in the Unix locale's charset; without UTF-8
+# (CI may start with no locale at all) a name beyond ASCII cannot be made.
+export LC_ALL=C.UTF-8
 
 mkdir -p "$(dirname "$prefix")"
 (
