@@ -4,18 +4,33 @@
 
 #include "AnsiCodePage.h"
 
+namespace {
+
+// A line break would split the value's line in the file and shift every later
+// value; a 0x1A would end the file there on reading. A pasted one becomes a blank.
+QString OneLine(const QString& text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QChar(0x1A), QLatin1Char(' '));
+    return line;
+}
+
+}  // namespace
+
 void StoreFieldText(QLineEdit* field, std::string& value, std::size_t limit, const AnsiCodePage& codePage)
 {
-    const QString text = field->text();
-    if (text == codePage.ToText(value))
+    const QString shown = field->text();
+    const QString text = OneLine(shown);
+    if (text == shown && text == codePage.ToText(value))
         return;
     qsizetype used = 0;
-    std::string bytes = codePage.ToBytes(text, limit, &used);
-    value = std::move(bytes);
-    if (used < text.size()) {
-        const int cursor = field->cursorPosition();
+    value = codePage.ToBytes(text, limit, &used);
+    if (text != shown || used < text.size()) {
+        const qsizetype cursor = OneLine(shown.left(field->cursorPosition())).size();
         // Raises the change handler once more, which finds nothing new to store.
         field->setText(text.left(used));
-        field->setCursorPosition(std::min<int>(cursor, static_cast<int>(used)));
+        field->setCursorPosition(static_cast<int>(std::min(cursor, used)));
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +115,26 @@ TEST_F(MenuEditor, FieldNeverHoldsMoreThanTheLimit)
     form().Edit1->setText(QString(300, 'x'));
     EXPECT_EQ(world.model.Item(1).caption, std::string(255, 'x'));
     EXPECT_EQ(form().Edit1->text(), QString(255, 'x'));
+}
+
+TEST_F(MenuEditor, PastedLineBreaksBecomeBlanksSoTheProjectFileKeepsItsLines)
+{
+    MakeProjectFolder();
+    Click(form().SB[0]);
+    form().Edit1->setCursorPosition(4);
+    QApplication::clipboard()->setText("\r\nA\nB\x1A");
+    form().Edit1->paste();
+    EXPECT_EQ(world.model.Item(1).caption, "Menu A B  item 1");
+    EXPECT_EQ(form().Edit1->text(), "Menu A B  item 1");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 9);
+
+    Click(form().Save);
+    const std::string saved = world.folder.Read("Project/Autorun/Autorun.auf");
+    EXPECT_TRUE(saved.starts_with("Menu A B  item 1\r\nMenu item 2\r\n"));
+    std::size_t lines = 0;
+    for (std::size_t lf = saved.find('\n'); lf != std::string::npos; lf = saved.find('\n', lf + 1))
+        ++lines;
+    EXPECT_EQ(lines, 320u);
 }
 
 TEST_F(MenuEditor, PointerShowsDescriptionsWhereThePlayerWould)
