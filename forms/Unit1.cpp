@@ -125,6 +125,9 @@ void TForm1::CreateControls()
     setTabOrder(Button1, BitBtn4);
     setTabOrder(BitBtn4, Colour);
     setTabOrder(Colour, BitBtn1);
+    // The window first shows with the focus where the tab order starts, not
+    // on the first button created.
+    Edit1->setFocus();
 
     for (int k = 1; k <= 10; ++k)
         connect(SB[k - 1], &QToolButton::clicked, this, [this, k] { SBClick(k); });

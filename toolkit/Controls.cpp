@@ -78,7 +78,8 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop)
 {
     auto* button = new QPushButton(parent);
     button->setGeometry(geometry);
-    button->setAutoDefault(false);
+    // Outside a dialog Qt gives a focused button the Enter key only when it is auto-default.
+    button->setAutoDefault(true);
     button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
     return button;
 }

@@ -33,8 +33,9 @@ private:
 // A button with no border until the pointer is over it, that never takes the focus.
 QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
 
-// A push button, optionally with a picture from the icon theme (with the
-// style's standard picture where the theme has none).
+// A push button that Enter activates while it has the focus, optionally with
+// a picture from the icon theme (with the style's standard picture where the
+// theme has none).
 QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 

@@ -71,15 +71,67 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Button1", {592, 64, 41, 17}}),
     [](const auto& info) { return std::string(info.param.control); });
 
-TEST_F(MenuEditor, TabMovesThroughTheDesignedOrder)
+// Shows the window as the active one, its focus where it first goes.
+void ShowActive(QWidget& window)
 {
-    std::vector<QWidget*> order;
-    for (QWidget* w = form().Edit1; order.size() < 7; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order.push_back(w);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
+{
+    ShowActive(form());
+    std::vector<QWidget*> order{QApplication::focusWidget()};
+    while (order.size() < 7) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(QApplication::focusWidget());
+    }
     EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
                                             form().Colour, form().BitBtn1, form().Edit1}));
 }
+
+// Enter after the Tab key has moved the focus on from the caption field:
+// a focused button takes it, the fields pass it to Button1.
+struct EnterCase {
+    const char* name;
+    int tabs;
+    const char* opens;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuEditorEnter : public MenuEditor, public ::testing::WithParamInterface<EnterCase> {
+protected:
+    std::vector<std::string> Opened()
+    {
+        std::vector<std::string> opened;
+        if (world.colourEditor->isVisible())
+            opened.push_back("Colour editor");
+        if (world.about->isVisible())
+            opened.push_back("About");
+        if (!world.toolkit.fileDialogsRun.empty())
+            opened.push_back("language dialog");
+        return opened;
+    }
+};
+
+TEST_P(MenuEditorEnter, GoesToTheFocusedButton)
+{
+    ShowActive(form());
+    for (int tab = 0; tab < GetParam().tabs; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Opened(), std::vector<std::string>{GetParam().opens});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuEditorEnter,
+                         ::testing::Values(EnterCase{"InTheDescriptionField", 1, "Colour editor"},
+                                           EnterCase{"OnButton1", 2, "Colour editor"},
+                                           EnterCase{"OnBitBtn4", 3, "About"},
+                                           EnterCase{"OnColour", 4, "Colour editor"},
+                                           EnterCase{"OnBitBtn1", 5, "language dialog"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)
 {
