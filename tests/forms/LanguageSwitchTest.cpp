@@ -308,23 +308,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageSwitchThatChangesNothing,
                                            NoChange{"Folder", "Languages"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The program settings file holds 255 bytes: a path of that length is kept,
-// a longer one would come back cut at the next start, naming another file.
-class LanguagePathLength : public LanguageSwitch, public ::testing::WithParamInterface<std::size_t> {};
+// The program settings file gives back its first line and 255 bytes of it: a
+// path it could not give back whole would name another file at the next start.
+struct PathToRemember {
+    const char* name;
+    std::size_t length;   // of the whole path
+    const char* breaker;  // bytes at the start of the file name
+    const char* refusal;  // part of the error box; nullptr: chosen
+};
 
-TEST_P(LanguagePathLength, OnlyAPathThatSettingsCanHoldIsChosen)
+void PrintTo(const PathToRemember& c, std::ostream* os) { *os << c.name; }
+
+class LanguagePathToRemember : public LanguageSwitch, public ::testing::WithParamInterface<PathToRemember> {};
+
+TEST_P(LanguagePathToRemember, OnlyAPathThatSettingsCanGiveBackIsChosen)
 {
-    const std::size_t length = GetParam();
-    const std::string prefix = world.folder.Base() + "/";
-    ASSERT_LT(prefix.size() + 4, length);
+    const PathToRemember& c = GetParam();
+    const std::string prefix = world.folder.Base() + "/" + c.breaker;
+    ASSERT_LT(prefix.size() + 4, c.length);
     const std::string path =
-        world.folder.Write(std::string(length - prefix.size() - 4, 'l') + ".lng", "&Neu\r\n");
-    ASSERT_EQ(path.size(), length);
+        world.folder.Write(c.breaker + std::string(c.length - prefix.size() - 4, 'l') + ".lng", "&Neu\r\n");
+    ASSERT_EQ(path.size(), c.length);
 
     ChooseLanguage(world, path);
 
     const auto errors = world.toolkit.TextsOf(Kind::Error);
-    if (length <= 255) {
+    if (!c.refusal) {
         EXPECT_EQ(form().New->text(), "&Neu");
         EXPECT_EQ(world.folder.Read("Settings.auf"), path);
         EXPECT_TRUE(errors.empty());
@@ -332,12 +341,15 @@ TEST_P(LanguagePathLength, OnlyAPathThatSettingsCanHoldIsChosen)
         EXPECT_EQ(form().New->text(), "&New");
         EXPECT_FALSE(world.folder.Exists("Settings.auf"));
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_TRUE(errors[0].contains("longer than the 255 bytes"));
+        EXPECT_TRUE(errors[0].contains(c.refusal)) << errors[0].toStdString();
         EXPECT_TRUE(errors[0].contains(QString::fromStdString(path)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LanguagePathLength, ::testing::Values(255u, 256u),
-                         [](const auto& info) { return info.param <= 255 ? "Fits" : "TooLong"; });
+INSTANTIATE_TEST_SUITE_P(Cases, LanguagePathToRemember,
+                         ::testing::Values(PathToRemember{"Fits", 255, "", nullptr},
+                                           PathToRemember{"TooLong", 256, "", "longer than the 255 bytes"},
+                                           PathToRemember{"LineBreak", 255, "a\n", "line break"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
