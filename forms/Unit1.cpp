@@ -331,11 +331,9 @@ void TForm1::BitBtn1Click()
     if (!w_.toolkit.RunFileDialog(this, OD1))
         return;
     const std::string path = FileNameBytes(OD1.fileName);
-    if (!CanRememberLanguage(path)) {
-        w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: its path is longer "
-                                                  "than the %2 bytes that Settings.auf can hold")
-                                       .arg(OD1.fileName)
-                                       .arg(kTextLimit));
+    if (const auto refusal = LanguageChoiceRefusal(path)) {
+        w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: %2")
+                                       .arg(OD1.fileName, QString::fromStdString(*refusal)));
         return;
     }
     if (!ReadLanguageFile(w_.language, path))

@@ -1,8 +1,17 @@
 #include "LanguageFile.h"
 
+#include <string_view>
+
 #include "FileNames.h"
 #include "LineReader.h"
 #include "Platform.h"
+
+namespace {
+
+// Where the line reader stops the first value: a line feed, or 0x1A, which ends the file.
+constexpr std::string_view kLineEnders = "\n\x1a";
+
+}  // namespace
 
 bool ReadLanguageFile(LanguageTable& table, const std::string& path)
 {
@@ -25,9 +34,14 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
     ReadLanguageFile(table, candidate);
 }
 
-bool CanRememberLanguage(const std::string& path)
+std::optional<std::string> LanguageChoiceRefusal(const std::string& path)
 {
-    return path.size() <= kTextLimit;
+    if (path.size() > kTextLimit)
+        return "its path is longer than the " + std::to_string(kTextLimit) + " bytes that Settings.auf can hold";
+    if (path.find_first_of(kLineEnders) != std::string::npos)
+        return "its path holds a line break or an end-of-file byte (1A), and Settings.auf keeps only what comes "
+               "before it";
+    return std::nullopt;
 }
 
 std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path)

@@ -16,9 +16,10 @@ bool ReadLanguageFile(LanguageTable& table, const std::string& path);
 // Languages/English.lng; when that fails too the table keeps its texts.
 void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirectory);
 
-// Whether the program settings file can remember path whole: a start reads
-// back only the first 255 bytes, and a cut path would name another file.
-bool CanRememberLanguage(const std::string& path);
+// Why the program settings file could not give path back whole, nothing when
+// it can: a start reads back only its first line, and 255 bytes of that, and a
+// cut path would name another file.
+std::optional<std::string> LanguageChoiceRefusal(const std::string& path);
 
 // Replaces the program settings file with path alone, no line end after it.
 std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,14 +113,49 @@ TEST_P(ShippedLanguage, FileHasEveryLineOfTheEnglishOneInItsCodePage)
     }
 }
 
+// The width a button's caption takes: its text, and its picture beside it.
+int CaptionWidth(const QAbstractButton& button)
+{
+    const int text = button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QLatin1Char('&')));
+    return button.icon().isNull() ? text : text + button.iconSize().width() + 4;
+}
+
+// A translation must fit the designed places: a flat button elides a caption
+// that is too wide, and a label runs under the field beside it.
+TEST_P(ShippedLanguage, EveryTextFitsItsControl)
+{
+    const Shipped& c = GetParam();
+    World world(true, c.codePage);
+    ChooseLanguage(world, world.File(std::string("Languages/") + c.file));
+    world.colourEditor->show();
+    world.sectionEditor->show();
+    TForm1& menu = *world.menuEditor;
+    TForm3& sections = *world.sectionEditor;
+
+    for (QWidget* window : std::initializer_list<QWidget*>{&menu, world.colourEditor.get(), &sections})
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->text().isEmpty() && window->rect().contains(button->geometry())) {
+                EXPECT_LE(CaptionWidth(*button), button->width() - 6)
+                    << window->objectName().toStdString() << " " << button->text().toStdString();
+            }
+        }
+
+    const std::pair<const QLabel*, const QWidget*> labelled[] = {
+        {menu.Label1, menu.Edit1},          {menu.Label2, menu.Edit2},      {sections.Label1, sections.ComboBox1},
+        {sections.Label2, sections.ENazv}, {sections.Label3, sections.EOpys}, {sections.Label4, sections.EPath}};
+    for (const auto& [label, field] : labelled)
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), field->x())
+            << label->text().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ShippedLanguage,
     ::testing::Values(Shipped{"Ukrainian.lng", "windows-1251", u"Varnadel 1.6 [Редактор меню]", u"&Новий",
                               u"Пункт меню 10", u"Опис:", u"В&ихід", u"&Кольори",
-                              u"Varnadel 1.6  [&Редактор розділів]"},
+                              u"Varnadel 1.6  [&Розділи]"},
                       Shipped{"German.lng", "windows-1252", u"Varnadel 1.6 [Menüeditor]", u"&Neu",
-                              u"Menüpunkt 10", u"Beschreibung:", u"&Beenden", u"&Farben",
-                              u"Varnadel 1.6  [&Abschnittseditor]"}),
+                              u"Menüpunkt 10", u"Erklärung:", u"&Ende", u"&Farben",
+                              u"Varnadel 1.6  [&Rubrikeneditor]"}),
     [](const auto& info) { return std::string(info.param.codePage).substr(8); });
 
 class LanguageSwitch : public ::testing::Test {
@@ -180,7 +216,7 @@ TEST_F(LanguageSwitch, ResetsTheMenuCaptionsAndLeavesEverythingElse)
         EXPECT_EQ(form().SB[k - 1]->text(), QString::fromLatin1(caption));
     }
     EXPECT_EQ(form().Label1->text(), "Name:");
-    EXPECT_EQ(form().SpeedButton2->text(), "&CD durchsuchen");
+    EXPECT_EQ(form().SpeedButton2->text(), "&CD anzeigen");
     EXPECT_EQ(world.model.Item(2).description, "Two");
     EXPECT_EQ(world.model.SelectedItem, 2);
     EXPECT_FALSE(world.model.MenuSaved);
@@ -272,23 +308,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageSwitchThatChangesNothing,
                                            NoChange{"Folder", "Languages"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The program settings file holds 255 bytes: a path of that length is kept,
-// a longer one would come back cut at the next start, naming another file.
-class LanguagePathLength : public LanguageSwitch, public ::testing::WithParamInterface<std::size_t> {};
+// The program settings file gives back its first line and 255 bytes of it: a
+// path it could not give back whole would name another file at the next start.
+struct PathToRemember {
+    const char* name;
+    std::size_t length;   // of the whole path
+    const char* breaker;  // bytes at the start of the file name
+    const char* refusal;  // part of the error box; nullptr: chosen
+};
 
-TEST_P(LanguagePathLength, OnlyAPathThatSettingsCanHoldIsChosen)
+void PrintTo(const PathToRemember& c, std::ostream* os) { *os << c.name; }
+
+class LanguagePathToRemember : public LanguageSwitch, public ::testing::WithParamInterface<PathToRemember> {};
+
+TEST_P(LanguagePathToRemember, OnlyAPathThatSettingsCanGiveBackIsChosen)
 {
-    const std::size_t length = GetParam();
-    const std::string prefix = world.folder.Base() + "/";
-    ASSERT_LT(prefix.size() + 4, length);
+    const PathToRemember& c = GetParam();
+    const std::string prefix = world.folder.Base() + "/" + c.breaker;
+    ASSERT_LT(prefix.size() + 4, c.length);
     const std::string path =
-        world.folder.Write(std::string(length - prefix.size() - 4, 'l') + ".lng", "&Neu\r\n");
-    ASSERT_EQ(path.size(), length);
+        world.folder.Write(c.breaker + std::string(c.length - prefix.size() - 4, 'l') + ".lng", "&Neu\r\n");
+    ASSERT_EQ(path.size(), c.length);
 
     ChooseLanguage(world, path);
 
     const auto errors = world.toolkit.TextsOf(Kind::Error);
-    if (length <= 255) {
+    if (!c.refusal) {
         EXPECT_EQ(form().New->text(), "&Neu");
         EXPECT_EQ(world.folder.Read("Settings.auf"), path);
         EXPECT_TRUE(errors.empty());
@@ -296,12 +341,15 @@ TEST_P(LanguagePathLength, OnlyAPathThatSettingsCanHoldIsChosen)
         EXPECT_EQ(form().New->text(), "&New");
         EXPECT_FALSE(world.folder.Exists("Settings.auf"));
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_TRUE(errors[0].contains("longer than the 255 bytes"));
+        EXPECT_TRUE(errors[0].contains(c.refusal)) << errors[0].toStdString();
         EXPECT_TRUE(errors[0].contains(QString::fromStdString(path)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LanguagePathLength, ::testing::Values(255u, 256u),
-                         [](const auto& info) { return info.param <= 255 ? "Fits" : "TooLong"; });
+INSTANTIATE_TEST_SUITE_P(Cases, LanguagePathToRemember,
+                         ::testing::Values(PathToRemember{"Fits", 255, "", nullptr},
+                                           PathToRemember{"TooLong", 256, "", "longer than the 255 bytes"},
+                                           PathToRemember{"LineBreak", 255, "a\n", "line break"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

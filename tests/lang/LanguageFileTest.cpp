@@ -5,6 +5,7 @@
 #include "Composition.h"
 #include "FileNames.h"
 #include "LanguageFile.h"
+#include "LineReader.h"
 #include "TempFolder.h"
 
 namespace {
@@ -115,6 +116,40 @@ TEST(SaveLanguageChoice, WritesThePathAloneWithoutLineEnd)
     EXPECT_FALSE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
     EXPECT_EQ(folder.Read("Settings.auf"), "/x/German.lng");
 }
+
+// A start reads the path back by the reading rule: the refusal must match
+// exactly the paths that would not come back whole, and so name another file.
+struct PathCase {
+    const char* name;
+    std::string path;
+    bool remembered;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class RememberingAPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(RememberingAPath, IsRefusedExactlyWhenItWouldNotComeBackWhole)
+{
+    const PathCase& c = GetParam();
+    TempFolder folder;
+    ASSERT_FALSE(SaveLanguageChoice(folder.Base(), c.path));
+    std::string back;
+    LineReader::Open(ProgramSettingsFileName(folder.Base()))->Read(back, kTextLimit);
+    EXPECT_EQ(back == c.path, c.remembered);
+    const auto refusal = LanguageChoiceRefusal(c.path);
+    EXPECT_EQ(!refusal, c.remembered) << refusal.value_or("");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RememberingAPath,
+    ::testing::Values(PathCase{"FitsExactly", "/" + std::string(250, 'l') + ".lng", true},
+                      PathCase{"OneByteTooLong", "/" + std::string(251, 'l') + ".lng", false},
+                      PathCase{"LineFeed", "/l/a\nb.lng", false},
+                      PathCase{"CrLf", "/l/a\r\nb.lng", false},
+                      PathCase{"EndOfFileByte", "/l/a\x1a" "b.lng", false},
+                      PathCase{"LoneCarriageReturns", "/l/a\rb.lng\r", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveLanguageChoice, ReportsAFileThatCannotBeWritten)
 {
