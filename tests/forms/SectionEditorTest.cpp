@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -388,6 +390,53 @@ TEST_F(SectionEditor, FieldsNeverHoldMoreThan255Bytes)
     EXPECT_EQ(form().EOpys->text(), QString(255, 'd'));
     EXPECT_EQ(form().SB[0]->text(), QString(255, 'n'));
 }
+
+// A value is one line of the file: pasted text is kept up to a line break or
+// a 0x1A (the end of a file for every reader); a lone CR is text, as in the files.
+struct Pasted {
+    const char* name;
+    const char* text;
+    const char* kept;
+};
+
+void PrintTo(const Pasted& c, std::ostream* os) { *os << c.name; }
+
+class PastedText : public SectionEditor, public ::testing::WithParamInterface<Pasted> {};
+
+TEST_P(PastedText, StaysOneValueOfTheFile)
+{
+    const Pasted& c = GetParam();
+    MakeProjectFolder();
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+    for (QLineEdit* field : {form().ENazv, form().EOpys}) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.kept));
+    }
+    EXPECT_EQ(form().SB[0]->text(), QString::fromLatin1(c.kept));
+    Click(form().Save);
+
+    ExpectedFile expected;
+    expected.Line(3) = "Games";
+    expected.Line(6) = "Music";
+    for (int e = 1; e <= 10; ++e)
+        expected.Name(3, e) = "Entry " + std::to_string(e);
+    expected.Name(3, 1) = expected.Description(3, 1) = c.kept;
+    EXPECT_EQ(ProjectFile(), expected.Bytes());
+    const Section saved = world.model.SectionOf(3);
+    Click(form().Load);
+    EXPECT_EQ(world.model.SectionOf(3), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PastedText,
+                         ::testing::Values(Pasted{"CrLf", "Chess\r\nPlay chess", "Chess"},
+                                           Pasted{"Lf", "Chess\nPlay chess", "Chess"},
+                                           Pasted{"EndOfFileByte", "Chess\x1APlay chess", "Chess"},
+                                           Pasted{"LoneCrIsText", "Chess\rPlay chess", "Chess\rPlay chess"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionEditor, HoverShowsTheEntrysTextsOnlyOnceASectionIsChosen)
 {
