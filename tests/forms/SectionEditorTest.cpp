@@ -169,6 +169,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"EPath", {96, 365, 327, 16}}, Placed{"Browse", {428, 365, 66, 16}}),
     [](const auto& info) { return std::string(info.param.control); });
 
+// The path box is one line high: a path with descenders shows as much of
+// itself there as in a taller box. Counted in the box's white text on navy.
+TEST_F(SectionEditor, PathBoxShowsItsWholeLine)
+{
+    const auto textPixels = [this] {
+        const QImage image = form().ST2->grab().toImage();
+        int bright = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                bright += qGray(image.pixel(x, y)) > 128;
+        return bright;
+    };
+    Entry(3, 1).path = "\\Tools\\gypsy.exe";
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    Pick(0);
+    QTest::mouseMove(form().SB[0], {3, 3});
+    ASSERT_EQ(form().ST2->text(), "\\Tools\\gypsy.exe");
+    const int shown = textPixels();
+    form().ST2->resize(390, 40);
+    EXPECT_EQ(textPixels(), shown);
+}
+
 TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
 {
     std::vector<QWidget*> order;
