@@ -204,6 +204,39 @@ TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
     EXPECT_EQ(form().ComboBox1->maxVisibleItems(), 12);
 }
 
+// A label ends before the list or field it names, in every shipped language.
+struct Language {
+    const char* file;
+    const char* codePage;
+};
+
+void PrintTo(const Language& c, std::ostream* os) { *os << c.file; }
+
+class LabelsIn : public ::testing::TestWithParam<Language> {};
+
+TEST_P(LabelsIn, EndBeforeTheirControls)
+{
+    World world(true, GetParam().codePage);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File(std::string("Languages/") + GetParam().file))};
+    world.menuEditor->BitBtn1Click();
+    world.menuEditor->show();
+    QTest::mouseClick(world.menuEditor->Redaktor, Qt::LeftButton);
+    const TForm3& form = *world.sectionEditor;
+    for (const auto& [label, control] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
+             {form.Label1, form.ComboBox1}, {form.Label2, form.ENazv}, {form.Label3, form.EOpys},
+             {form.Label4, form.EPath}})
+        EXPECT_LT(label->geometry().right(), control->x()) << label->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LabelsIn,
+                         ::testing::Values(Language{"English.lng", "windows-1252"},
+                                           Language{"German.lng", "windows-1252"},
+                                           Language{"Ukrainian.lng", "windows-1251"}),
+                         [](const auto& info) {
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.'));
+                         });
+
 struct Captioned {
     const char* control;
     int line;
