@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -83,6 +84,9 @@ void TForm3::CreateControls()
     ComboBox1->setFont(bold);
     SetBackground(ComboBox1, kNavy);
     SetTextColour(ComboBox1, systemWindow);
+    // Dropped down, the list keeps its colours, as the designed one does.
+    SetBackground(ComboBox1->view(), kNavy);
+    SetTextColour(ComboBox1->view(), systemWindow);
     SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
 
     Shape1 = new Shape(this);

@@ -107,6 +107,17 @@ public:
         return names;
     }
 
+    // How many pixels of the control as drawn are counted.
+    static int Pixels(QWidget* control, const std::function<bool(QColor)>& counted)
+    {
+        const QImage image = control->grab().toImage();
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found += counted(image.pixelColor(x, y));
+        return found;
+    }
+
     // The path Browse stores for a file below the test folder.
     std::string StoredPath(const std::string& relative) const
     {
@@ -173,14 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 // itself there as in a taller box. Counted in the box's white text on navy.
 TEST_F(SectionEditor, PathBoxShowsItsWholeLine)
 {
-    const auto textPixels = [this] {
-        const QImage image = form().ST2->grab().toImage();
-        int bright = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                bright += qGray(image.pixel(x, y)) > 128;
-        return bright;
-    };
+    const auto textPixels = [this] { return Pixels(form().ST2, [](QColor c) { return qGray(c.rgb()) > 128; }); };
     Entry(3, 1).path = "\\Tools\\gypsy.exe";
     Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
@@ -190,6 +194,16 @@ TEST_F(SectionEditor, PathBoxShowsItsWholeLine)
     const int shown = textPixels();
     form().ST2->resize(390, 40);
     EXPECT_EQ(textPixels(), shown);
+}
+
+TEST_F(SectionEditor, DroppedDownListKeepsItsNavyBackground)
+{
+    Open();
+    form().ComboBox1->showPopup();
+    QWidget* list = form().ComboBox1->view()->viewport();
+    const int navy = Pixels(list, [](QColor c) { return c == QColor(0, 0, 128); });
+    form().ComboBox1->hidePopup();
+    EXPECT_GT(navy, list->width() * list->height() / 2);
 }
 
 TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
