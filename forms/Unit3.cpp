@@ -84,7 +84,7 @@ void TForm3::CreateControls()
     ComboBox1->setFont(bold);
     SetBackground(ComboBox1, kNavy);
     SetTextColour(ComboBox1, systemWindow);
-    // Dropped down, the list keeps its colours, as the designed one does.
+    // Dropped down, the list keeps the colours it has when closed.
     SetBackground(ComboBox1->view(), kNavy);
     SetTextColour(ComboBox1->view(), systemWindow);
     SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
