@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,10 +26,22 @@ constexpr int kEntryButtonTops[] = {71, 105, 134, 167, 199};
 constexpr int kEntryButtonHeights[] = {25, 24, 25, 24, 25};
 const QColor kNavy(0, 0, 128);
 
-void SetLabelText(QLabel* label, const QString& text)
+// Narrower than this is hard to read; such a text is left to run under the control.
+constexpr int kNarrowestStretch = 60;
+
+// A label's text, drawn narrower where it would run under the control it
+// names: the fonts that stand in for the designed one are wider.
+void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
 {
     label->setText(text);
-    label->adjustSize();
+    QFont font = label->font();
+    for (int stretch = QFont::Unstretched;; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        label->adjustSize();
+        if (label->geometry().right() < named->x() || stretch == kNarrowestStretch)
+            return;
+    }
 }
 
 }  // namespace
@@ -64,7 +77,6 @@ void TForm3::CreateControls()
     SetPicture(Back, "go-previous", QStyle::SP_ArrowBack);
 
     Label1 = MakeLabel(this, 8, 33, true);
-    SetLabelText(Label1, QStringLiteral("Section:"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setGeometry(56, 33, 444, 21);
     ComboBox1->setEditable(false);
@@ -72,6 +84,10 @@ void TForm3::CreateControls()
     ComboBox1->setFont(bold);
     SetBackground(ComboBox1, kNavy);
     SetTextColour(ComboBox1, systemWindow);
+    // Dropped down, the list keeps the colours it has when closed.
+    SetBackground(ComboBox1->view(), kNavy);
+    SetTextColour(ComboBox1->view(), systemWindow);
+    SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(8, 55, 492, 247);
@@ -105,14 +121,14 @@ void TForm3::CreateControls()
     Shape2 = new Shape(this);
     Shape2->setGeometry(8, 310, 492, 79);
     Label2 = MakeLabel(this, 17, 316, true);
-    SetLabelText(Label2, QStringLiteral("Name:"));
     ENazv = MakeEdit(this, {96, 316, 398, 16});
+    SetLabelText(Label2, QStringLiteral("Name:"), ENazv);
     Label3 = MakeLabel(this, 17, 338, true);
-    SetLabelText(Label3, QStringLiteral("Description:"));
     EOpys = MakeEdit(this, {96, 338, 398, 16});
+    SetLabelText(Label3, QStringLiteral("Description:"), EOpys);
     Label4 = MakeLabel(this, 17, 365, true);
-    SetLabelText(Label4, QStringLiteral("Path:"));
     EPath = MakeEdit(this, {96, 365, 327, 16});
+    SetLabelText(Label4, QStringLiteral("Path:"), EPath);
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
     SetTextColour(EPath, systemWindow);
@@ -152,10 +168,10 @@ void TForm3::ApplyLanguageCaptions()
     Load->setText(w_.Text(2));
     Save->setText(w_.Text(3));
     Back->setText(w_.Text(6));
-    SetLabelText(Label1, w_.Text(28));
-    SetLabelText(Label2, w_.Text(8));
-    SetLabelText(Label3, w_.Text(29));
-    SetLabelText(Label4, w_.Text(14));
+    SetLabelText(Label1, w_.Text(28), ComboBox1);
+    SetLabelText(Label2, w_.Text(8), ENazv);
+    SetLabelText(Label3, w_.Text(29), EOpys);
+    SetLabelText(Label4, w_.Text(14), EPath);
     Browse->setText(w_.Text(23));
     SpeedButton1->setText(w_.Text(13));
     SpeedButton2->setText(w_.Text(11));

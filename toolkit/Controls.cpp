@@ -113,6 +113,9 @@ QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
     auto* text = new StaticText(parent);
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
     text->setLineWidth(1);
+    // Right inside the border, as a static text draws it: a framed label would
+    // indent it by half an "x", which cuts off the foot of a one-line box.
+    text->setIndent(0);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setTextFormat(Qt::PlainText);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,17 @@ public:
         return names;
     }
 
+    // How many pixels of the control as drawn are counted.
+    static int Pixels(QWidget* control, const std::function<bool(QColor)>& counted)
+    {
+        const QImage image = control->grab().toImage();
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found += counted(image.pixelColor(x, y));
+        return found;
+    }
+
     // The path Browse stores for a file below the test folder.
     std::string StoredPath(const std::string& relative) const
     {
@@ -167,6 +180,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"EPath", {96, 365, 327, 16}}, Placed{"Browse", {428, 365, 66, 16}}),
     [](const auto& info) { return std::string(info.param.control); });
 
+// The path box is one line high: a path with descenders shows as much of
+// itself there as in a taller box. Counted in the box's white text on navy.
+TEST_F(SectionEditor, PathBoxShowsItsWholeLine)
+{
+    const auto textPixels = [this] { return Pixels(form().ST2, [](QColor c) { return qGray(c.rgb()) > 128; }); };
+    Entry(3, 1).path = "\\Tools\\gypsy.exe";
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    Pick(0);
+    QTest::mouseMove(form().SB[0], {3, 3});
+    ASSERT_EQ(form().ST2->text(), "\\Tools\\gypsy.exe");
+    const int shown = textPixels();
+    form().ST2->resize(390, 40);
+    EXPECT_EQ(textPixels(), shown);
+}
+
+TEST_F(SectionEditor, DroppedDownListKeepsItsNavyBackground)
+{
+    Open();
+    form().ComboBox1->showPopup();
+    QWidget* list = form().ComboBox1->view()->viewport();
+    const int navy = Pixels(list, [](QColor c) { return c == QColor(0, 0, 128); });
+    form().ComboBox1->hidePopup();
+    EXPECT_GT(navy, list->width() * list->height() / 2);
+}
+
 TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
 {
     std::vector<QWidget*> order;
@@ -178,6 +217,39 @@ TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
     EXPECT_TRUE(form().EPath->isReadOnly());
     EXPECT_EQ(form().ComboBox1->maxVisibleItems(), 12);
 }
+
+// A label ends before the list or field it names, in every shipped language.
+struct Language {
+    const char* file;
+    const char* codePage;
+};
+
+void PrintTo(const Language& c, std::ostream* os) { *os << c.file; }
+
+class LabelsIn : public ::testing::TestWithParam<Language> {};
+
+TEST_P(LabelsIn, EndBeforeTheirControls)
+{
+    World world(true, GetParam().codePage);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File(std::string("Languages/") + GetParam().file))};
+    world.menuEditor->BitBtn1Click();
+    world.menuEditor->show();
+    QTest::mouseClick(world.menuEditor->Redaktor, Qt::LeftButton);
+    const TForm3& form = *world.sectionEditor;
+    for (const auto& [label, control] : std::initializer_list<std::pair<QLabel*, QWidget*>>{
+             {form.Label1, form.ComboBox1}, {form.Label2, form.ENazv}, {form.Label3, form.EOpys},
+             {form.Label4, form.EPath}})
+        EXPECT_LT(label->geometry().right(), control->x()) << label->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LabelsIn,
+                         ::testing::Values(Language{"English.lng", "windows-1252"},
+                                           Language{"German.lng", "windows-1252"},
+                                           Language{"Ukrainian.lng", "windows-1251"}),
+                         [](const auto& info) {
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.'));
+                         });
 
 struct Captioned {
     const char* control;
@@ -388,6 +460,53 @@ TEST_F(SectionEditor, FieldsNeverHoldMoreThan255Bytes)
     EXPECT_EQ(form().EOpys->text(), QString(255, 'd'));
     EXPECT_EQ(form().SB[0]->text(), QString(255, 'n'));
 }
+
+// A value is one line of the file: a pasted line break or 0x1A (the end of a
+// file for every reader) becomes a blank; a lone CR is text, as in the files.
+struct Pasted {
+    const char* name;
+    const char* text;
+    const char* kept;
+};
+
+void PrintTo(const Pasted& c, std::ostream* os) { *os << c.name; }
+
+class PastedText : public SectionEditor, public ::testing::WithParamInterface<Pasted> {};
+
+TEST_P(PastedText, StaysOneValueOfTheFile)
+{
+    const Pasted& c = GetParam();
+    MakeProjectFolder();
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+    for (QLineEdit* field : {form().ENazv, form().EOpys}) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.kept));
+    }
+    EXPECT_EQ(form().SB[0]->text(), QString::fromLatin1(c.kept));
+    Click(form().Save);
+
+    ExpectedFile expected;
+    expected.Line(3) = "Games";
+    expected.Line(6) = "Music";
+    for (int e = 1; e <= 10; ++e)
+        expected.Name(3, e) = "Entry " + std::to_string(e);
+    expected.Name(3, 1) = expected.Description(3, 1) = c.kept;
+    EXPECT_EQ(ProjectFile(), expected.Bytes());
+    const Section saved = world.model.SectionOf(3);
+    Click(form().Load);
+    EXPECT_EQ(world.model.SectionOf(3), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PastedText,
+                         ::testing::Values(Pasted{"CrLf", "Chess\r\nPlay chess", "Chess Play chess"},
+                                           Pasted{"Lf", "Chess\nPlay chess", "Chess Play chess"},
+                                           Pasted{"EndOfFileByte", "Chess\x1APlay chess", "Chess Play chess"},
+                                           Pasted{"LoneCrIsText", "Chess\rPlay chess", "Chess\rPlay chess"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SectionEditor, HoverShowsTheEntrysTextsOnlyOnceASectionIsChosen)
 {
