@@ -280,6 +280,21 @@ TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
     EXPECT_EQ(world.folder.Read(kColourFile), "\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
+TEST_F(ColourEditor, MenuEditorsCommandsLeaveTheSchemeAndItsFileAndANewRunStartsEmpty)
+{
+    world.toolkit.colourAnswers = {kRed};
+    Click(form().Fon);
+    Click(form().Save);
+    const std::string saved = world.folder.Read(kColourFile);
+    for (QPushButton* command : {world.menuEditor->Save, world.menuEditor->Load, world.menuEditor->New})
+        Click(command);
+    EXPECT_EQ(world.colours.BackgroundColour, "clRed");
+    EXPECT_EQ(world.folder.Read(kColourFile), saved);
+
+    Program nextRun(world.toolkit, AnsiCodePage("windows-1252"));
+    EXPECT_EQ(Fields(nextRun.colours), Fields(ColourScheme()));
+}
+
 class LoadedBackground : public ColourEditor, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LoadedBackground, PaintsRedAndKeepsTheTextAsRead)
