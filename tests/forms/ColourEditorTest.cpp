@@ -125,6 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Exit", {411, 293, 83, 27}}),
     [](const auto& info) { return std::string(info.param.control); });
 
+TEST_F(ColourEditor, FontsAsDesigned)
+{
+    struct Expected {
+        const char* control;
+        const QWidget* widget;
+        QString family;
+        int pixelSize;
+        bool bold;
+    };
+    const QString window = "MS Sans Serif";
+    for (const auto& [control, widget, family, pixelSize, bold] :
+         {Expected{"Form2", &form(), window, 11, false}, Expected{"Fon", form().Fon, window, 11, false},
+          Expected{"SB10", form().SB[9], window, 11, false}, Expected{"ST1", form().ST1, window, 11, true},
+          Expected{"ST2", form().ST2, window, 11, true}, Expected{"Browse", form().Browse, "Tahoma", 9, true},
+          Expected{"Exit", form().Exit, "Tahoma", 13, true}}) {
+        EXPECT_EQ(widget->font().families().constFirst(), family) << control;
+        EXPECT_EQ(widget->font().pixelSize(), pixelSize) << control;
+        EXPECT_EQ(widget->font().bold(), bold) << control;
+    }
+}
+
 TEST_F(ColourEditor, TabMovesThroughTheSixColourButtonsOnly)
 {
     std::vector<QWidget*> order;
