@@ -79,20 +79,20 @@ TEST_F(ColourEditor, StartsWithTheDesignedSampleAndAnEmptyScheme)
 // Under a desktop style whose buttons are lighter than its windows.
 TEST(ColourEditorOnAStyledDesktop, WindowIsTheButtonFaceColourLikeTheSample)
 {
-    const QPalette before = QApplication::palette();
-    QPalette styled = before;
+    struct RestoredPalette {
+        const QPalette before = QApplication::palette();
+        ~RestoredPalette() { QApplication::setPalette(before); }
+    } restored;
+    QPalette styled = restored.before;
     styled.setColor(QPalette::Window, QColor(200, 200, 200));
     styled.setColor(QPalette::Button, QColor(250, 250, 250));
     QApplication::setPalette(styled);
-    {
-        World world;
-        world.colourEditor->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(world.colourEditor.get()));
-        const QImage shown = world.colourEditor->grab().toImage();
-        EXPECT_EQ(QColor(shown.pixel(3, 28)), QColor(250, 250, 250));  // between the two rows of buttons
-        EXPECT_EQ(QColor(shown.pixel(10, 300)), QColor(250, 250, 250));  // the sample's background
-    }
-    QApplication::setPalette(before);
+    World world;
+    world.colourEditor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(world.colourEditor.get()));
+    const QImage shown = world.colourEditor->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(3, 28)), QColor(250, 250, 250));  // between the two rows of buttons
+    EXPECT_EQ(QColor(shown.pixel(10, 300)), QColor(250, 250, 250));  // the sample's background
 }
 
 class ColourEditorLayout : public ColourEditor, public ::testing::WithParamInterface<Placed> {};
