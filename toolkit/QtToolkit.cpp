@@ -44,7 +44,24 @@ QString QtFilter(const QString& filter)
     return parts[0] + QStringLiteral(" (") + parts[1] + QLatin1Char(')');
 }
 
+QList<QRgb> CustomColours()
+{
+    QList<QRgb> colours;
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        colours.append(QColorDialog::customColor(i).rgb());
+    return colours;
+}
+
+void SetCustomColours(const QList<QRgb>& colours)
+{
+    for (int i = 0; i < colours.size(); ++i)
+        if (QColorDialog::customColor(i).rgb() != colours[i])
+            QColorDialog::setCustomColor(i, QColor(colours[i]));
+}
+
 }  // namespace
+
+QtToolkit::QtToolkit() : customColours_(QColorDialog::customCount(), qRgb(255, 255, 255)) {}
 
 void QtToolkit::ShowMessage(QWidget* parent, const QString& text)
 {
@@ -85,12 +102,20 @@ bool QtToolkit::RunFileDialog(QWidget* parent, FileDialogSpec& dialog)
 
 bool QtToolkit::RunColourDialog(QWidget* parent, QColor& colour)
 {
+    // Qt's custom colours are one store for all the user's Qt programs, kept in
+    // their settings from run to run, and keep a colour added before a Cancel.
+    // The dialog offers this run's own instead, changed only by an accept.
+    const QList<QRgb> shared = CustomColours();
+    SetCustomColours(customColours_);
     QColorDialog box(colour, parent);
     box.setOption(QColorDialog::DontUseNativeDialog);
-    if (box.exec() != QDialog::Accepted)
-        return false;
-    colour = box.selectedColor();
-    return true;
+    const bool accepted = box.exec() == QDialog::Accepted;
+    if (accepted) {
+        colour = box.selectedColor();
+        customColours_ = CustomColours();
+    }
+    SetCustomColours(shared);
+    return accepted;
 }
 
 bool QtToolkit::OpenUrl(const QUrl& url)

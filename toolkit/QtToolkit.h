@@ -1,14 +1,22 @@
 // The real toolkit: Qt's message boxes and dialogs, and the desktop's default programs.
 #pragma once
 
+#include <QList>
+#include <QRgb>
+
 #include "Toolkit.h"
 
 class QtToolkit : public Toolkit {
 public:
+    QtToolkit();
+
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void ShowError(QWidget* parent, const QString& text) override;
     bool RunFileDialog(QWidget* parent, FileDialogSpec& dialog) override;
     bool RunColourDialog(QWidget* parent, QColor& colour) override;
     bool OpenUrl(const QUrl& url) override;
+
+private:
+    QList<QRgb> customColours_;  // the colour dialog's, for this run alone
 };

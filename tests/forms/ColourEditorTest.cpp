@@ -11,6 +11,7 @@
 #include <map>
 
 #include "PaintedColour.h"
+#include "Placed.h"
 #include "World.h"
 
 namespace {
@@ -75,35 +76,75 @@ TEST_F(ColourEditor, StartsWithTheDesignedSampleAndAnEmptyScheme)
     EXPECT_EQ(Fields(world.colours), Fields(ColourScheme()));
 }
 
-struct Placed {
-    const char* control;
-    QRect geometry;
-};
-
-void PrintTo(const Placed& c, std::ostream* os) { *os << c.control; }
+// Under a desktop style whose buttons are lighter than its windows.
+TEST(ColourEditorOnAStyledDesktop, WindowIsTheButtonFaceColourLikeTheSample)
+{
+    struct RestoredPalette {
+        const QPalette before = QApplication::palette();
+        ~RestoredPalette() { QApplication::setPalette(before); }
+    } restored;
+    QPalette styled = restored.before;
+    styled.setColor(QPalette::Window, QColor(200, 200, 200));
+    styled.setColor(QPalette::Button, QColor(250, 250, 250));
+    QApplication::setPalette(styled);
+    World world;
+    world.colourEditor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(world.colourEditor.get()));
+    const QImage shown = world.colourEditor->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(3, 28)), QColor(250, 250, 250));  // between the two rows of buttons
+    EXPECT_EQ(QColor(shown.pixel(10, 300)), QColor(250, 250, 250));  // the sample's background
+}
 
 class ColourEditorLayout : public ColourEditor, public ::testing::WithParamInterface<Placed> {};
 
 TEST_P(ColourEditorLayout, ControlSitsWhereDesigned)
 {
     const std::map<std::string, QWidget*> controls{
-        {"New", form().New},       {"Save", form().Save},     {"Fon", form().Fon},     {"FonF", form().FonF},
-        {"PPutF", form().PPutF},   {"Shape1", form().Shape1}, {"Shape3", form().Shape3}, {"SB2", form().SB[1]},
-        {"SB10", form().SB[9]},    {"ST1", form().ST1},       {"ST2", form().ST2},     {"Browse", form().Browse},
-        {"Exit", form().Exit}};
+        {"New", form().New},       {"Load", form().Load},     {"Save", form().Save},     {"Fon", form().Fon},
+        {"POpys", form().POpys},   {"PPut", form().PPut},     {"FonF", form().FonF},     {"PPopF", form().PPopF},
+        {"PPutF", form().PPutF},   {"Shape1", form().Shape1}, {"Shape3", form().Shape3}, {"SB1", form().SB[0]},
+        {"SB2", form().SB[1]},     {"SB3", form().SB[2]},     {"SB4", form().SB[3]},     {"SB5", form().SB[4]},
+        {"SB6", form().SB[5]},     {"SB10", form().SB[9]},    {"ST1", form().ST1},       {"ST2", form().ST2},
+        {"Browse", form().Browse}, {"Exit", form().Exit}};
     EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ColourEditorLayout,
-    ::testing::Values(Placed{"New", {8, 0, 161, 25}}, Placed{"Save", {336, 0, 161, 25}},
-                      Placed{"Fon", {8, 32, 249, 17}}, Placed{"FonF", {256, 32, 241, 17}},
+    ::testing::Values(Placed{"New", {8, 0, 161, 25}}, Placed{"Load", {168, 0, 169, 25}},
+                      Placed{"Save", {336, 0, 161, 25}}, Placed{"Fon", {8, 32, 249, 17}},
+                      Placed{"POpys", {8, 48, 249, 17}}, Placed{"PPut", {8, 64, 249, 17}},
+                      Placed{"FonF", {256, 32, 241, 17}}, Placed{"PPopF", {256, 48, 241, 17}},
                       Placed{"PPutF", {256, 64, 241, 17}}, Placed{"Shape1", {8, 87, 492, 247}},
-                      Placed{"Shape3", {17, 95, 477, 167}}, Placed{"SB2", {25, 137, 220, 24}},
-                      Placed{"SB10", {261, 231, 221, 25}}, Placed{"ST1", {17, 269, 390, 41}},
+                      Placed{"Shape3", {17, 95, 477, 167}}, Placed{"SB1", {25, 103, 220, 25}},
+                      Placed{"SB2", {25, 137, 220, 24}}, Placed{"SB3", {25, 166, 220, 25}},
+                      Placed{"SB4", {25, 199, 220, 24}}, Placed{"SB5", {25, 231, 220, 25}},
+                      Placed{"SB6", {261, 103, 221, 25}}, Placed{"SB10", {261, 231, 221, 25}},
+                      Placed{"ST1", {17, 269, 390, 41}},
                       Placed{"ST2", {17, 319, 390, 15}}, Placed{"Browse", {411, 269, 83, 17}},
                       Placed{"Exit", {411, 293, 83, 27}}),
     [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(ColourEditor, FontsAsDesigned)
+{
+    struct Expected {
+        const char* control;
+        const QWidget* widget;
+        QString family;
+        int pixelSize;
+        bool bold;
+    };
+    const QString window = "MS Sans Serif";
+    for (const auto& [control, widget, family, pixelSize, bold] :
+         {Expected{"Form2", &form(), window, 11, false}, Expected{"Fon", form().Fon, window, 11, false},
+          Expected{"SB10", form().SB[9], window, 11, false}, Expected{"ST1", form().ST1, window, 11, true},
+          Expected{"ST2", form().ST2, window, 11, true}, Expected{"Browse", form().Browse, "Tahoma", 9, true},
+          Expected{"Exit", form().Exit, "Tahoma", 13, true}}) {
+        EXPECT_EQ(widget->font().families().constFirst(), family) << control;
+        EXPECT_EQ(widget->font().pixelSize(), pixelSize) << control;
+        EXPECT_EQ(widget->font().bold(), bold) << control;
+    }
+}
 
 TEST_F(ColourEditor, TabMovesThroughTheSixColourButtonsOnly)
 {
@@ -258,6 +299,21 @@ TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
     EXPECT_EQ(Sample(), painted);
     Click(form().Save);
     EXPECT_EQ(world.folder.Read(kColourFile), "\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(ColourEditor, MenuEditorsCommandsLeaveTheSchemeAndItsFileAndANewRunStartsEmpty)
+{
+    world.toolkit.colourAnswers = {kRed};
+    Click(form().Fon);
+    Click(form().Save);
+    const std::string saved = world.folder.Read(kColourFile);
+    for (QPushButton* command : {world.menuEditor->Save, world.menuEditor->Load, world.menuEditor->New})
+        Click(command);
+    EXPECT_EQ(world.colours.BackgroundColour, "clRed");
+    EXPECT_EQ(world.folder.Read(kColourFile), saved);
+
+    Program nextRun(world.toolkit, AnsiCodePage("windows-1252"));
+    EXPECT_EQ(Fields(nextRun.colours), Fields(ColourScheme()));
 }
 
 class LoadedBackground : public ColourEditor, public ::testing::WithParamInterface<const char*> {};

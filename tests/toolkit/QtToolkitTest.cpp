@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -73,6 +76,44 @@ TEST(QtToolkit, ErrorBoxAddsTheFullStopOnce)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.title, "VL 1.6");
     EXPECT_EQ(WithFullStop("Done."), "Done.");
+}
+
+bool Offered(QColor colour)
+{
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        if (QColorDialog::customColor(i) == colour)
+            return true;
+    return false;
+}
+
+// Runs the toolkit's colour dialog as a user would: looks at it, adds a custom
+// colour, and accepts or cancels.
+void AddCustomColour(QtToolkit& toolkit, QColor added, bool accept, const std::function<void()>& look)
+{
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        look();
+        box->setCurrentColor(added);
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral("Custom")))
+                button->click();
+        accept ? box->accept() : box->reject();
+    });
+    QColor colour = Qt::black;
+    EXPECT_EQ(toolkit.RunColourDialog(nullptr, colour), accept);
+}
+
+TEST(QtToolkit, ColourDialogKeepsCustomColoursForTheRunAndOnlyWhenAccepted)
+{
+    QStandardPaths::setTestModeEnabled(true);  // Qt saves its custom colours in the user's settings
+    QColorDialog::setCustomColor(0, QColor(1, 2, 3));  // as another Qt program left them
+    QtToolkit toolkit;
+    AddCustomColour(toolkit, QColor(10, 20, 30), false, [] { EXPECT_FALSE(Offered(QColor(1, 2, 3))); });
+    AddCustomColour(toolkit, QColor(40, 50, 60), true, [] { EXPECT_FALSE(Offered(QColor(10, 20, 30))); });
+    AddCustomColour(toolkit, QColor(70, 80, 90), false, [] { EXPECT_TRUE(Offered(QColor(40, 50, 60))); });
+    AddCustomColour(toolkit, QColor(70, 80, 90), false, [] { EXPECT_FALSE(Offered(QColor(70, 80, 90))); });
+    EXPECT_EQ(QColorDialog::customColor(0), QColor(1, 2, 3));  // the shared store as it was
 }
 
 }  // namespace
