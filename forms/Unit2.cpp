@@ -25,8 +25,6 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     setObjectName(QStringLiteral("Form2"));
     MakeToolWindow(this, 508, 338, true);
     setFont(MsSansSerif(11));
-    // Button face, not Qt's window colour: the two differ under many desktop styles.
-    SetBackground(this, PaintedColour(*TextToColour("clBtnFace")));
     SetCaption(this, QStringLiteral("Colour"));
     CreateControls();
     // The designed sample is the default scheme but for Exit's black text.

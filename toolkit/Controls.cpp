@@ -161,6 +161,9 @@ void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool sta
         flags |= Qt::WindowStaysOnTopHint;
     window->setWindowFlags(flags);
     window->setFixedSize(clientWidth, clientHeight);
+    // The system's button face, as the designed windows have; Qt's window
+    // colour differs from it under many desktop styles.
+    SetBackground(window, QGuiApplication::palette().color(QPalette::Button));
 }
 
 void CentreOnScreen(QWidget* window)

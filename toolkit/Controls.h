@@ -48,7 +48,8 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
-// A fixed-size window with a title bar that has only the close button.
+// A fixed-size window with a title bar that has only the close button, in the
+// system's button-face colour.
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop);
 void CentreOnScreen(QWidget* window);
 

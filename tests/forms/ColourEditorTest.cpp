@@ -77,7 +77,7 @@ TEST_F(ColourEditor, StartsWithTheDesignedSampleAndAnEmptyScheme)
 }
 
 // Under a desktop style whose buttons are lighter than its windows.
-TEST(ColourEditorOnAStyledDesktop, WindowIsTheButtonFaceColourLikeTheSample)
+TEST(EditorsOnAStyledDesktop, WindowsAreTheButtonFaceColourLikeTheSample)
 {
     struct RestoredPalette {
         const QPalette before = QApplication::palette();
@@ -88,11 +88,16 @@ TEST(ColourEditorOnAStyledDesktop, WindowIsTheButtonFaceColourLikeTheSample)
     styled.setColor(QPalette::Button, QColor(250, 250, 250));
     QApplication::setPalette(styled);
     World world;
-    world.colourEditor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(world.colourEditor.get()));
-    const QImage shown = world.colourEditor->grab().toImage();
-    EXPECT_EQ(QColor(shown.pixel(3, 28)), QColor(250, 250, 250));  // between the two rows of buttons
-    EXPECT_EQ(QColor(shown.pixel(10, 300)), QColor(250, 250, 250));  // the sample's background
+    const auto shown = [](QWidget& window) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window.grab().toImage();
+    };
+    const QImage colours = shown(*world.colourEditor);
+    EXPECT_EQ(QColor(colours.pixel(3, 28)), QColor(250, 250, 250));  // between the two rows of buttons
+    EXPECT_EQ(QColor(colours.pixel(10, 300)), QColor(250, 250, 250));  // the sample's background
+    EXPECT_EQ(QColor(shown(*world.menuEditor).pixel(3, 28)), QColor(250, 250, 250));  // under the button bar
+    EXPECT_EQ(QColor(shown(*world.sectionEditor).pixel(3, 304)), QColor(250, 250, 250));  // between the frames
 }
 
 class ColourEditorLayout : public ColourEditor, public ::testing::WithParamInterface<Placed> {};
