@@ -165,7 +165,7 @@ TEST_F(ColourEditor, ShowingCaptionsFromTheTableAndTheMenuEditorButOnlyWhenHidde
 {
     world.menuEditor->Load->setText("&Open");
     ShowForm();
-    EXPECT_EQ(form().windowTitle(), "&Colour");
+    EXPECT_EQ(form().windowTitle(), "Colour");
     EXPECT_EQ(form().New->text(), "&Default");
     EXPECT_EQ(form().Load->text(), "&Open");
     EXPECT_EQ(form().Save->text(), "&Save");

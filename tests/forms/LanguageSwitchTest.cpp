@@ -88,7 +88,7 @@ TEST_P(ShippedLanguage, SwitchingToItShowsItsTextsAndBackShowsEnglish)
     EXPECT_EQ(form.windowTitle(), "Varnadel 1.6 [Menu Editor]");
     EXPECT_EQ(form.SB[9]->text(), "Menu item 10");
     EXPECT_EQ(form.Label2->text(), "Description:");
-    EXPECT_EQ(OtherWindowTitles(world), std::make_pair(QString("&Colour"), QString("Varnadel 1.6  [&Section Editor]")));
+    EXPECT_EQ(OtherWindowTitles(world), std::make_pair(QString("Colour"), QString("Varnadel 1.6  [Section Editor]")));
     EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
 }
 
@@ -151,11 +151,11 @@ TEST_P(ShippedLanguage, EveryTextFitsItsControl)
 INSTANTIATE_TEST_SUITE_P(
     Files, ShippedLanguage,
     ::testing::Values(Shipped{"Ukrainian.lng", "windows-1251", u"Varnadel 1.6 [Редактор меню]", u"&Новий",
-                              u"Пункт меню 10", u"Опис:", u"В&ихід", u"&Кольори",
-                              u"Varnadel 1.6  [&Розділи]"},
+                              u"Пункт меню 10", u"Опис:", u"В&ихід", u"Кольори",
+                              u"Varnadel 1.6  [Розділи]"},
                       Shipped{"German.lng", "windows-1252", u"Varnadel 1.6 [Menüeditor]", u"&Neu",
-                              u"Menüpunkt 10", u"Erklärung:", u"&Ende", u"&Farben",
-                              u"Varnadel 1.6  [&Rubrikeneditor]"}),
+                              u"Menüpunkt 10", u"Erklärung:", u"&Ende", u"Farben",
+                              u"Varnadel 1.6  [Rubrikeneditor]"}),
     [](const auto& info) { return std::string(info.param.codePage).substr(8); });
 
 class LanguageSwitch : public ::testing::Test {
@@ -170,11 +170,11 @@ TEST_F(LanguageSwitch, OpenColourEditorKeepsItsCaptionsUntilShownAgain)
 {
     QTest::mouseClick(form().Colour, Qt::LeftButton);
     Choose("Languages/German.lng");
-    EXPECT_EQ(world.colourEditor->windowTitle(), "&Colour");
+    EXPECT_EQ(world.colourEditor->windowTitle(), "Colour");
     EXPECT_EQ(world.colourEditor->Fon->text(), "&Background");
     world.colourEditor->hide();
     QTest::mouseClick(form().Colour, Qt::LeftButton);
-    EXPECT_EQ(world.colourEditor->windowTitle(), "&Farben");
+    EXPECT_EQ(world.colourEditor->windowTitle(), "Farben");
     EXPECT_EQ(world.colourEditor->Load->text(), form().Load->text());
 }
 

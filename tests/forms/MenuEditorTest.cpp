@@ -32,7 +32,7 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().SB[0]->text(), "Menu item 1");
     EXPECT_EQ(form().SB[9]->text(), "Menu item 10");
     EXPECT_EQ(form().Label2->text(), "Description:");
-    EXPECT_EQ(form().Redaktor->text(), "&Section Editor");
+    EXPECT_EQ(form().Redaktor->text(), "Section Editor");
     EXPECT_EQ(form().Back->text(), "&Exit");
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));

@@ -292,7 +292,7 @@ TEST_F(SectionEditor, ShowReplacesTheMenuEditorAndListsTheItemsInUse)
     Open();
     EXPECT_TRUE(form().isVisible());
     EXPECT_FALSE(menu().isVisible());
-    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6  [&Section Editor]");  // line 5 serves the button too
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6  [Section Editor]");
     EXPECT_EQ(ListItems(), (std::vector<QString>{"Games", "Music"}));
     EXPECT_EQ(form().ComboBox1->currentText(), "");
     EXPECT_EQ(EntryCaptions(), DefaultEntryNames());
