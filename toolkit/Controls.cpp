@@ -163,7 +163,10 @@ void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool sta
     window->setFixedSize(clientWidth, clientHeight);
     // The system's button face, as the designed windows have; Qt's window
     // colour differs from it under many desktop styles.
-    SetBackground(window, QGuiApplication::palette().color(QPalette::Button));
+    // Only the window's own role: the fields inside keep their base colour.
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Button));
+    window->setPalette(palette);
 }
 
 void CentreOnScreen(QWidget* window)

@@ -86,6 +86,7 @@ TEST(EditorsOnAStyledDesktop, WindowsAreTheButtonFaceColourLikeTheSample)
     QPalette styled = restored.before;
     styled.setColor(QPalette::Window, QColor(200, 200, 200));
     styled.setColor(QPalette::Button, QColor(250, 250, 250));
+    styled.setColor(QPalette::Base, QColor(255, 255, 230));
     QApplication::setPalette(styled);
     World world;
     const auto shown = [](QWidget& window) {
@@ -96,7 +97,9 @@ TEST(EditorsOnAStyledDesktop, WindowsAreTheButtonFaceColourLikeTheSample)
     const QImage colours = shown(*world.colourEditor);
     EXPECT_EQ(QColor(colours.pixel(3, 28)), QColor(250, 250, 250));  // between the two rows of buttons
     EXPECT_EQ(QColor(colours.pixel(10, 300)), QColor(250, 250, 250));  // the sample's background
-    EXPECT_EQ(QColor(shown(*world.menuEditor).pixel(3, 28)), QColor(250, 250, 250));  // under the button bar
+    const QImage menu = shown(*world.menuEditor);
+    EXPECT_EQ(QColor(menu.pixel(3, 28)), QColor(250, 250, 250));      // under the button bar
+    EXPECT_EQ(QColor(menu.pixel(490, 300)), QColor(255, 255, 230));  // the caption field keeps its base
     EXPECT_EQ(QColor(shown(*world.sectionEditor).pixel(3, 304)), QColor(250, 250, 250));  // between the frames
 }
 
