@@ -34,9 +34,9 @@ int main(int argc, char* argv[])
     try {
         Program program(toolkit, AnsiCodePage::ForSystem());
         program.menuEditor->show();
-        application.exec();
+        return application.exec();
     } catch (const std::exception& error) {
         toolkit.ShowError(nullptr, QString::fromLocal8Bit(error.what()));
+        return 1;
     }
-    return 0;
 }

@@ -8,17 +8,11 @@
 #include "ColourFile.h"
 #include "ColourText.h"
 #include "Composition.h"
+#include "EntryButtons.h"
 #include "Fonts.h"
 #include "PaintedColour.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
-
-namespace {
-
-constexpr int kSampleButtonTops[] = {103, 137, 166, 199, 231};
-constexpr int kSampleButtonHeights[] = {25, 24, 25, 24, 25};
-
-}  // namespace
 
 TForm2::TForm2(Workspace& workspace) : w_(workspace)
 {
@@ -63,12 +57,7 @@ void TForm2::CreateControls()
     Shape1->SetFilled(true);
     Shape3 = new Shape(this);
     Shape3->setGeometry(17, 95, 477, 167);
-    for (int k = 1; k <= 10; ++k) {
-        const int row = (k - 1) % 5;
-        const QRect place = k <= 5 ? QRect(25, kSampleButtonTops[row], 220, kSampleButtonHeights[row])
-                                   : QRect(261, kSampleButtonTops[row], 221, kSampleButtonHeights[row]);
-        SB[k - 1] = MakeFlatButton(this, place);
-    }
+    SB = MakeEntryButtons(this, 103);
 
     QFont bold = font();
     bold.setBold(true);

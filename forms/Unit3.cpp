@@ -12,6 +12,7 @@
 
 #include "BrowsePath.h"
 #include "Composition.h"
+#include "EntryButtons.h"
 #include "FieldText.h"
 #include "Fonts.h"
 #include "LineReader.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kEntryButtonTops[] = {71, 105, 134, 167, 199};
-constexpr int kEntryButtonHeights[] = {25, 24, 25, 24, 25};
 const QColor kNavy(0, 0, 128);
 
 // Narrower than this is hard to read; such a text is left to run under the control.
@@ -93,11 +92,7 @@ void TForm3::CreateControls()
     Shape1->setGeometry(8, 55, 492, 247);
     Shape3 = new Shape(this);
     Shape3->setGeometry(17, 63, 477, 167);
-    for (int k = 1; k <= 10; ++k) {
-        const int row = (k - 1) % 5;
-        SB[k - 1] = k <= 5 ? MakeFlatButton(this, {25, kEntryButtonTops[row], 220, kEntryButtonHeights[row]})
-                           : MakeFlatButton(this, {261, kEntryButtonTops[row], 221, kEntryButtonHeights[row]});
-    }
+    SB = MakeEntryButtons(this, 71);
 
     ST1 = MakeStaticText(this, {17, 237, 390, 41});
     ST1->setFont(bold);
