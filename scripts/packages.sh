@@ -4,5 +4,7 @@ RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
-# The cross build of the core for Windows and Wine to run its tests.
-WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine64)
+# The Windows build: Qt for Windows made from Debian's qtbase source with this
+# machine's Qt tools, MinGW-w64, GoogleTest's source, Wine to run the tests
+# and the program, zip for the portable package.
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix googletest wine64 xvfb xauth xdotool zip unzip)

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine, headless and quiet, in its own prefix:
-#   wine-run.sh PREFIX PROGRAM [ARGUMENTS...]
+# Runs a Windows program under Wine, quiet, in its own prefix, finding its
+# DLLs in the given folders (colon-separated, may be empty):
+#   wine-run.sh PREFIX DLL_FOLDERS PROGRAM [ARGUMENTS...]
 # The prefix is set up on first use; a set-up cut short is started over.
+# Headless unless WINE_RUN_DISPLAY names an X display; give a prefix that
+# runs with a display its own, as Wine's desktop process keeps its first one.
 set -euo pipefail
 prefix=$1
-shift
+dll_folders=$2
+shift 2
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
@@ -12,14 +16,27 @@ export WINEPREFIX=$prefix
 export WINEDEBUG=-all
 # No Mono or Gecko installer prompts, no menu entries written to the desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
+export DISPLAY=${WINE_RUN_DISPLAY:-}
+[ -n "$DISPLAY" ] || unset DISPLAY
 # Wine stores Windows file names in the Unix locale's charset; without UTF-8
 # (CI may start with no locale at all) a name beyond ASCII cannot be made.
-export LC_ALL=C.UTF-8
+# A UTF-8 locale the caller chose stays: its language sets Windows' ANSI code page.
+case ${LC_ALL:-} in
+    *.UTF-8 | *.utf8) ;;
+    *) export LC_ALL=C.UTF-8 ;;
+esac
+# Wine's own drive Z: is the Unix root.
+winepath=
+IFS=: read -ra folders <<<"$dll_folders"
+for folder in "${folders[@]}"; do
+    winepath+="Z:${folder//\//\\};"
+done
+export WINEPATH=$winepath
 
 mkdir -p "$(dirname "$prefix")"
 (
-    # Test programs may start side by side; only one sets up the prefix.
+    # Programs may start side by side; only one sets up the prefix.
     flock 9
     log=$prefix.log
     if [ ! -e "$prefix/.ready" ]; then
@@ -32,7 +49,7 @@ mkdir -p "$(dirname "$prefix")"
         touch "$prefix/.ready"
     fi
     # Wine's own services start with the first program and keep its output
-    # open; started here, away from the test's output, they do not hold up
+    # open; started here, away from the program's output, they do not hold up
     # whoever waits for that output to end. The server then stays for 30 s
     # after the last program, so the next one starts at once. (None of them
     # may keep the lock.)

@@ -3,6 +3,10 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 struct LocaleCodePage {
@@ -49,6 +53,88 @@ constexpr LocaleCodePage kCodePages[] = {
     {QLocale::Korean, QLocale::AnyScript, "windows-949"},
 };
 
+#ifdef Q_OS_WIN
+// Qt for Windows has no ICU, so a named code page goes through Windows' own
+// conversion by its number.
+struct NamedCodePage {
+    const char* name;
+    UINT number;
+};
+
+constexpr NamedCodePage kNumberedPages[] = {
+    {"Shift_JIS", 932}, {"GBK", 936}, {"Big5", 950}, {"UTF-8", CP_UTF8},
+};
+
+QByteArray NameForNumber(UINT number)
+{
+    for (const NamedCodePage& page : kNumberedPages)
+        if (page.number == number)
+            return page.name;
+    return "windows-" + QByteArray::number(number);
+}
+
+// 0 for a name Windows has no code page for.
+UINT NumberForName(const QByteArray& name)
+{
+    for (const NamedCodePage& page : kNumberedPages)
+        if (name == page.name)
+            return page.number;
+    bool ok = false;
+    const UINT number = name.startsWith("windows-") ? name.mid(8).toUInt(&ok) : 0;
+    return ok && IsValidCodePage(number) ? number : 0;
+}
+
+QString Decode(const QByteArray& name, QByteArrayView bytes)
+{
+    const UINT number = NumberForName(name);
+    if (number == 0 || bytes.isEmpty())
+        return number == 0 ? QString::fromLatin1(bytes) : QString();
+    const int size = static_cast<int>(bytes.size());
+    QString text(MultiByteToWideChar(number, 0, bytes.data(), size, nullptr, 0), Qt::Uninitialized);
+    MultiByteToWideChar(number, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()),
+                        static_cast<int>(text.size()));
+    return text;
+}
+
+// Empty when the code page lacks the character.
+QByteArray EncodeCharacter(const QByteArray& name, QStringView character)
+{
+    const UINT number = NumberForName(name);
+    if (number == 0)
+        return character.toLatin1();
+    const auto* wide = reinterpret_cast<const wchar_t*>(character.utf16());
+    const int length = static_cast<int>(character.size());
+    // Without WC_NO_BEST_FIT_CHARS Windows writes a look-alike ("a" for "ā");
+    // UTF-8 has every character and takes no such flag.
+    const bool utf8 = number == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL usedDefault = FALSE;
+    BOOL* lacks = utf8 ? nullptr : &usedDefault;
+    QByteArray bytes(WideCharToMultiByte(number, flags, wide, length, nullptr, 0, nullptr, lacks), Qt::Uninitialized);
+    WideCharToMultiByte(number, flags, wide, length, bytes.data(), static_cast<int>(bytes.size()), nullptr, lacks);
+    return usedDefault ? QByteArray() : bytes;
+}
+#else
+QString Decode(const QByteArray& name, QByteArrayView bytes)
+{
+    // A fresh decoder for each value: Qt 6.4 keeps an error state across uses.
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+// Empty when the code page lacks the character.
+QByteArray EncodeCharacter(const QByteArray& name, QStringView character)
+{
+    QStringEncoder encoder(name.constData(), QStringConverter::Flag::ConvertInvalidToNull);
+    if (!encoder.isValid())
+        return character.toLatin1();
+    QByteArray bytes = encoder.encode(character);
+    return bytes.size() == 1 && bytes[0] == '\0' && character[0] != QChar(0) ? QByteArray() : bytes;
+}
+#endif
+
 }  // namespace
 
 QByteArray AnsiCodePage::NameForLocale(const QLocale& locale)
@@ -67,7 +153,7 @@ QByteArray AnsiCodePage::NameForLocale(const QLocale& locale)
 AnsiCodePage AnsiCodePage::ForSystem()
 {
 #ifdef Q_OS_WIN
-    return AnsiCodePage(QByteArrayLiteral("System"));
+    return AnsiCodePage(NameForNumber(GetACP()));
 #else
     return AnsiCodePage(NameForLocale(QLocale::system()));
 #endif
@@ -77,14 +163,7 @@ AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name)) {}
 
 QString AnsiCodePage::ToText(std::string_view bytes) const
 {
-    QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (name_ == "System")
-        return QString::fromLocal8Bit(view);
-    // A fresh decoder for each value: Qt 6.4 keeps an error state across uses.
-    QStringDecoder decoder(name_.constData());
-    if (!decoder.isValid())
-        return QString::fromLatin1(view);
-    return decoder.decode(view);
+    return Decode(name_, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string AnsiCodePage::ToBytes(const QString& text, std::size_t limit, qsizetype* charactersUsed) const
@@ -95,15 +174,8 @@ std::string AnsiCodePage::ToBytes(const QString& text, std::size_t limit, qsizet
         // One character (a surrogate pair counts as one) at a time, so that a
         // limit never splits a double-byte character.
         qsizetype length = text.at(used).isHighSurrogate() && used + 1 < text.size() ? 2 : 1;
-        QStringView character(text.constData() + used, length);
-        QByteArray encoded;
-        if (name_ == "System") {
-            encoded = character.toLocal8Bit();
-        } else {
-            QStringEncoder encoder(name_.constData(), QStringConverter::Flag::ConvertInvalidToNull);
-            encoded = encoder.isValid() ? QByteArray(encoder.encode(character)) : character.toLatin1();
-        }
-        if (encoded.isEmpty() || (encoded.size() == 1 && encoded[0] == '\0' && character[0] != QChar(0)))
+        QByteArray encoded = EncodeCharacter(name_, QStringView(text.constData() + used, length));
+        if (encoded.isEmpty())
             encoded = QByteArrayLiteral("?");
         if (bytes.size() + static_cast<std::size_t>(encoded.size()) > limit)
             break;
