@@ -26,6 +26,14 @@ case ${LC_ALL:-} in
     *.UTF-8 | *.utf8) ;;
     *) export LC_ALL=C.UTF-8 ;;
 esac
+# Wine keeps QT_ variables, meant for Unix Qt, from Windows programs; named
+# WINEQT_ they reach them as QT_.
+for name in $(compgen -e); do
+    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done
+# Qt's offscreen platform on Windows takes its fonts from one folder: Wine's
+# own, whose Tahoma and MS Sans Serif measure as Windows' do.
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-'Z:\usr\share\wine\fonts'}
 # Wine's own drive Z: is the Unix root.
 winepath=
 IFS=: read -ra folders <<<"$dll_folders"

@@ -25,7 +25,8 @@ QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRo
 QString BrowsePath(const QString& chosenFile)
 {
 #ifdef _WIN32
-    return FileNameText(platform::WithoutDrivePrefix(FileNameBytes(chosenFile)));
+    // The file dialog gives "/" between the parts; the player reads "\\".
+    return FileNameText(platform::WithoutDrivePrefix(FileNameBytes(QDir::toNativeSeparators(chosenFile))));
 #else
     // A name typed into the dialog need not exist yet: the part that exists is
     // resolved, the rest kept as typed.

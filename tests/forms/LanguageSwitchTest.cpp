@@ -186,7 +186,7 @@ TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
     const FileDialogSpec& first = world.toolkit.fileDialogsRun[0];
     EXPECT_EQ(first.title, "Choose language");
     EXPECT_EQ(first.filter, "Language Files|*.lng");
-    EXPECT_EQ(first.directory, QString::fromStdString(world.folder.Base() + "/Languages/"));
+    EXPECT_EQ(first.directory, QString::fromStdString(world.File("Languages/")));
     EXPECT_EQ(first.fileName, "");
     EXPECT_TRUE(first.hideReadOnly);
     EXPECT_TRUE(first.pathMustExist);
@@ -324,10 +324,12 @@ class LanguagePathToRemember : public LanguageSwitch, public ::testing::WithPara
 TEST_P(LanguagePathToRemember, OnlyAPathThatSettingsCanGiveBackIsChosen)
 {
     const PathToRemember& c = GetParam();
-    const std::string prefix = world.folder.Base() + "/" + c.breaker;
+    const std::string prefix = world.File(c.breaker);
     ASSERT_LT(prefix.size() + 4, c.length);
-    const std::string path =
-        world.folder.Write(c.breaker + std::string(c.length - prefix.size() - 4, 'l') + ".lng", "&Neu\r\n");
+    const std::string name = c.breaker + std::string(c.length - prefix.size() - 4, 'l') + ".lng";
+    // A refused path is refused before it is read, so its file need not exist
+    // (and on Windows no file name can hold a line break).
+    const std::string path = c.refusal ? world.File(name) : world.folder.Write(name, "&Neu\r\n");
     ASSERT_EQ(path.size(), c.length);
 
     ChooseLanguage(world, path);

@@ -39,6 +39,11 @@ std::string TempFolder::Write(const std::string& relative, std::string_view byte
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write fixture " + file.string());
+    return Name(relative);
+}
+
+std::string TempFolder::Name(const std::string& relative) const
+{
     std::string name = base_ + platform::kSeparator + relative;
     std::replace(name.begin() + static_cast<std::ptrdiff_t>(base_.size()), name.end(), '/', platform::kSeparator);
     return name;

@@ -17,8 +17,10 @@ public:
     // in the ANSI code page, which path::string() does not give).
     const std::string& Base() const { return base_; }
 
-    // Writes bytes to a file below the folder, creating its folders; returns
-    // the file's name as the program builds names, below Base().
+    // The name of a file below the folder ("/" between the parts of relative)
+    // as the program builds names, below Base() with the system's separator.
+    std::string Name(const std::string& relative) const;
+    // Writes bytes to a file below the folder, creating its folders; returns Name(relative).
     std::string Write(const std::string& relative, std::string_view bytes) const;
     // The whole content of a file below the folder.
     std::string Read(const std::string& relative) const;

@@ -13,7 +13,7 @@ struct World {
     explicit World(bool withShippedLanguages = true, QByteArray codePageName = "windows-1252");
 
     // The base folder's file as the program names it.
-    std::string File(const std::string& relative) const { return folder.Base() + "/" + relative; }
+    std::string File(const std::string& relative) const { return folder.Name(relative); }
 
     TempFolder folder;
     const bool hasShippedLanguages;  // copied before the program starts in the folder

@@ -39,7 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
                 u"\\My Games\\Spiel ü.exe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+// Windows keeps the chosen name without its drive, with "\\" whatever the
+// dialog gives between the parts.
+TEST(BrowsePathOnWindows, DropsTheDriveAndKeepsTheRestWithBackslashes)
+{
+    EXPECT_EQ(BrowsePath(QStringLiteral("E:/Tools/run.exe")), QStringLiteral("\\Tools\\run.exe"));
+    EXPECT_EQ(BrowsePath(QStringLiteral("E:\\Tools\\run.exe")), QStringLiteral("\\Tools\\run.exe"));
+    EXPECT_EQ(BrowsePath(QStringLiteral("C:/My Games/Spiel \u00fc.exe")), QStringLiteral("\\My Games\\Spiel \u00fc.exe"));
+}
+
+#else
 
 // The stored path of a file below the test folder ends with the folder's own
 // name and what lies below it, whatever volume the folder is on.
