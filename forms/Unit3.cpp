@@ -81,6 +81,7 @@ void TForm3::CreateControls()
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(12);
     ComboBox1->setFont(bold);
+    PaintWithPalette(ComboBox1);
     SetBackground(ComboBox1, kNavy);
     SetTextColour(ComboBox1, systemWindow);
     // Dropped down, the list keeps the colours it has when closed.

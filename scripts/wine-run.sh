@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, quiet, in its own prefix, finding its
 # DLLs in the given folders (colon-separated, may be empty):
-#   wine-run.sh PREFIX DLL_FOLDERS PROGRAM [ARGUMENTS...]
-# The prefix is set up on first use; a set-up cut short is started over.
+#   wine-run.sh PREFIX DLL_FOLDERS [PROGRAM [ARGUMENTS...]]
+# The prefix is set up on first use (without a program, only that is done);
+# a set-up cut short is started over.
 # Headless unless WINE_RUN_DISPLAY names an X display; give a prefix that
 # runs with a display its own, as Wine's desktop process keeps its first one.
 set -euo pipefail
@@ -22,17 +23,15 @@ export DISPLAY=${WINE_RUN_DISPLAY:-}
 # Wine stores Windows file names in the Unix locale's charset; without UTF-8
 # (CI may start with no locale at all) a name beyond ASCII cannot be made.
 # A UTF-8 locale the caller chose stays: its language sets Windows' ANSI code page.
-case ${LC_ALL:-} in
-    *.UTF-8 | *.utf8) ;;
+locale=${LC_ALL:-${LC_CTYPE:-${LANG:-}}}
+case $locale in
+    *.UTF-8 | *.utf8) export LC_ALL=$locale ;;
     *) export LC_ALL=C.UTF-8 ;;
 esac
-# Wine keeps QT_ variables, meant for Unix Qt, from Windows programs; named
-# WINEQT_ they reach them as QT_.
-for name in $(compgen -e); do
-    [[ $name == QT_* ]] && export "WINE$name=${!name}"
-done
 # Qt's offscreen platform on Windows takes its fonts from one folder: Wine's
-# own, whose Tahoma and MS Sans Serif measure as Windows' do.
+# own, whose Tahoma and MS Sans Serif measure as Windows' do. (Wine keeps QT_
+# variables, meant for Unix Qt, from Windows programs; named WINEQT_ they
+# reach them as QT_.)
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-'Z:\usr\share\wine\fonts'}
 # Wine's own drive Z: is the Unix root.
 winepath=
@@ -66,4 +65,4 @@ mkdir -p "$(dirname "$prefix")"
     fi
 ) 9>"$prefix.lock"
 
-exec "$wine" "$@" </dev/null
+[ $# -eq 0 ] || exec "$wine" "$@" </dev/null

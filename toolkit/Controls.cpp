@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QWindow>
 
 namespace {
 
@@ -159,6 +161,14 @@ void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool sta
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
+#ifdef Q_OS_WIN
+    // A thin frame that shows the size is fixed. The windows that stay on top
+    // get Windows' small tool-window title bar; the others keep the plain one,
+    // as a tool window has no task-bar button.
+    flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (stayOnTop)
+        flags |= Qt::Tool;
+#endif
     window->setWindowFlags(flags);
     window->setFixedSize(clientWidth, clientHeight);
     // The system's button face, as the designed windows have; Qt's window
@@ -171,10 +181,26 @@ void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool sta
 
 void CentreOnScreen(QWidget* window)
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QSize frame = window->size();
+#ifdef Q_OS_WIN
+    // Windows places a window by its frame, whose size is known once the
+    // native window exists; elsewhere the frame is the window manager's,
+    // unknown before the window is shown.
+    window->winId();
+    const QMargins margins = window->windowHandle()->frameMargins();
+    frame += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+#endif
+    window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void PaintWithPalette(QWidget* widget)
+{
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(widget);
+    widget->setStyle(style);
 }
 
 void SetCaption(QWidget* window, const QString& caption)

@@ -47,6 +47,9 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
 
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
+// Windows' own style draws some controls from its theme and keeps only their
+// text colour from the palette; this one is drawn in its palette everywhere.
+void PaintWithPalette(QWidget* widget);
 
 // A fixed-size window with a title bar that has only the close button, in the
 // system's button-face colour.

@@ -14,14 +14,15 @@ window_titled() {
     done
 }
 
-# Starts program $1 in folder $2 and waits for a window titled exactly $3 (a
-# regular expression), then closes that window as a window manager would: the
-# program must end with exit code 0.
+# Starts program $1 in folder $2 (through the command in the array launcher,
+# if set) and waits for a window titled exactly $3 (a regular expression),
+# then closes that window as a window manager would: the program must end
+# with exit code 0.
 expect_window() {
     local program=$1 folder=$2 title=$3 pid id=""
-    (cd "$folder" && exec "$program" </dev/null) &
+    (cd "$folder" && exec ${launcher[@]+"${launcher[@]}"} "$program" </dev/null) &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 250); do
         id=$(window_titled "$pid" "$title")
         [ -n "$id" ] && break
         kill -0 "$pid" 2>/dev/null || { echo "program ended before its window appeared"; return 1; }

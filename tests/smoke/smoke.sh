@@ -3,11 +3,17 @@
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
 # create no file, and once in Ukrainian under a Ukrainian locale.
-# Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
+# Usage: smoke.sh PROGRAM LANGUAGES_FOLDER [LAUNCHER...]   (run inside xvfb-run)
+# A launcher (e.g. Wine) is the command that PROGRAM is started with.
 set -euo pipefail
 source "$(dirname "$0")/expect-window.sh"
 program=$1
 languages=$2
+launcher=("${@:3}")
+export WINE_RUN_DISPLAY=$DISPLAY
+# Run alone, a launcher gets ready (Wine sets up its prefix), so that the
+# time the program has for its window is not spent on that.
+[ ${#launcher[@]} -eq 0 ] || "${launcher[@]}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
