@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole program and every test program for Windows in
-# build/windows, with Qt for Windows made once per machine, and runs every
-# test program under Wine, headless; then the portable zip (build/package/).
+# build/windows, with Qt for Windows made once per machine, runs every test
+# program under Wine, headless, and the program itself on Xvfb; then makes
+# and checks the portable zip (build/package/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -24,4 +25,6 @@ cmake -S . -B "$build" -G Ninja \
 # Ends the Wine servers of this build's prefixes rather than leaving them to linger.
 trap 'for p in "$build"/wine*/; do WINEPREFIX=$p /usr/lib/wine/wineserver -k 2>/dev/null || true; done' EXIT
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-ctest --test-dir "$build" --output-on-failure --timeout 300 </dev/null
+# Side by side: most of a test's time is Wine starting the program.
+ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$(nproc)" </dev/null
+scripts/package-windows.sh "$qt" "$build"
