@@ -28,10 +28,8 @@ cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 # The MinGW runtime that the program and Qt were linked with.
-for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")" "$folder/" 2>/dev/null ||
-        cp "/usr/x86_64-w64-mingw32/lib/$dll" "$folder/"
-done
+gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+cp "$gcc_dlls"/{libstdc++-6,libgcc_s_seh-1}.dll /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$folder/"
 find "$folder" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 
 mkdir -p "$package"

@@ -20,7 +20,6 @@ cmake -S . -B "$build" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DVARNADEL_GTEST_SOURCE=/usr/src/googletest \
-    -DVARNADEL_WINDOWS_DLLS="$dlls" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh;$prefix;$dlls"
 # Ends the Wine servers of this build's prefixes rather than leaving them to linger.
 trap 'for p in "$build"/wine*/; do WINEPREFIX=$p /usr/lib/wine/wineserver -k 2>/dev/null || true; done' EXIT
