@@ -27,6 +27,10 @@ options=(
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_testlib=ON
+    # The program's pictures are PNG, which Qt reads without a plugin.
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
     # Debian's source leaves out the wintab header the tablet support wants.
     -DFEATURE_tabletevent=OFF
     # The Windows platform plugin of 6.4 does not compile without OpenGL;
@@ -64,6 +68,8 @@ fi
 
 work=$prefix.work
 rm -rf "$work" "$prefix"
+# The source and build folders (some 2 GB) go whether the build succeeds or not.
+trap 'rm -rf "$work"' EXIT
 mkdir -p "$work"
 (cd "$work" && apt-get source -q "qt6-base=$version" >&2)
 source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
@@ -76,5 +82,4 @@ cmake -S "$source" -B "$work/build" -G Ninja \
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 cmake --install "$work/build" >&2
 touch "$prefix/.complete"
-rm -rf "$work"
 echo "$prefix"

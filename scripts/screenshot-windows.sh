@@ -6,6 +6,8 @@
 # Needs the Windows build (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-packages.sh "${WINDOWS_PACKAGES[@]}" imagemagick
 root=$PWD
 build=$root/build/windows
 qt=$(scripts/build-qt-windows.sh)

@@ -87,8 +87,10 @@ UINT NumberForName(const QByteArray& name)
 QString Decode(const QByteArray& name, QByteArrayView bytes)
 {
     const UINT number = NumberForName(name);
-    if (number == 0 || bytes.isEmpty())
-        return number == 0 ? QString::fromLatin1(bytes) : QString();
+    if (number == 0)
+        return QString::fromLatin1(bytes);
+    if (bytes.isEmpty())
+        return QString();
     const int size = static_cast<int>(bytes.size());
     QString text(MultiByteToWideChar(number, 0, bytes.data(), size, nullptr, 0), Qt::Uninitialized);
     MultiByteToWideChar(number, 0, bytes.data(), size, reinterpret_cast<wchar_t*>(text.data()),

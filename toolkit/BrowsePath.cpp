@@ -25,7 +25,7 @@ QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRo
 QString BrowsePath(const QString& chosenFile)
 {
 #ifdef _WIN32
-    // The file dialog gives "/" between the parts; the player reads "\\".
+    // Qt's file dialog gives "/" between the parts; the player reads "\".
     return FileNameText(platform::WithoutDrivePrefix(FileNameBytes(QDir::toNativeSeparators(chosenFile))));
 #else
     // A name typed into the dialog need not exist yet: the part that exists is
