@@ -58,9 +58,11 @@ void TForm1::CreateControls()
     SetPicture(Redaktor, "document-edit", QStyle::SP_FileDialogDetailedView);
     BitBtn1 = MakeButton(this, {464, 0, 25, 25}, true);
     BitBtn1->setToolTip(QStringLiteral("Choose language"));
+    BitBtn1->setAccessibleName(BitBtn1->toolTip());
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
     BitBtn4 = MakeButton(this, {488, 0, 25, 25}, true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
+    BitBtn4->setAccessibleName(QStringLiteral("About"));
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(8, 32, 497, 249);
@@ -84,24 +86,27 @@ void TForm1::CreateControls()
 
     SpeedButton2 = MakeFlatButton(this, {416, 216, 81, 17});
     SpeedButton2->setFont(Tahoma(9, true));
-    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
     Back = MakeFlatButton(this, {416, 240, 81, 25});
     Back->setFont(Tahoma(13, true));
-    SetTextColour(Back, Qt::black);
+    SetTextColour(Back, DesignedBlackText());
     SetPicture(Back, "application-exit", QStyle::SP_DialogCloseButton);
-    Back->setText(QStringLiteral("&Exit"));
+    SetInertCaption(Back, QStringLiteral("&Exit"));
 
     Shape2 = new Shape(this);
     Shape2->setGeometry(8, 288, 497, 57);
     Label1 = MakeLabel(this, 16, 296, true);
     Label1->setText(QStringLiteral("Name:"));
     Edit1 = MakeEdit(this, {104, 296, 393, 17});
+    Label1->setBuddy(Edit1);
     Label2 = MakeLabel(this, 16, 320, true);
     Label2->setText(QStringLiteral("Description:"));
     Edit2 = MakeEdit(this, {104, 320, 393, 17});
+    Label2->setBuddy(Edit2);
     // Outside the client area: it only takes the Enter key of the two fields.
     Button1 = MakeButton(this, {592, 64, 41, 17}, true);
     Button1->setText(QStringLiteral("Button1"));
+    HideFromAssistiveTechnology(Button1);
 
     OD1.title = QStringLiteral("Choose language");
     OD1.filter = QStringLiteral("Language Files|*.lng");
@@ -158,8 +163,8 @@ void TForm1::ApplyLanguageCaptions()
     Label1->adjustSize();
     Label2->setText(w_.ToText(DescriptionLabel(w_.language)));
     Label2->adjustSize();
-    Back->setText(w_.Text(10));
-    SpeedButton2->setText(w_.Text(11));
+    SetInertCaption(Back, w_.Text(10));
+    SetInertCaption(SpeedButton2, w_.Text(11));
 }
 
 void TForm1::ShowMenuCaptions()
@@ -284,7 +289,7 @@ bool TForm1::SaveProject()
     if (!failure)
         failure = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (failure) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+        ReportProjectWriteFailure(w_.toolkit, this, *failure, w_.baseDirectory);
         return false;
     }
     w_.model.MenuSaved = true;

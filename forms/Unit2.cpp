@@ -23,8 +23,9 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     CreateControls();
     // The designed sample is the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
-    SetTextColour(Exit, Qt::black);
+    SetTextColour(Exit, DesignedBlackText());
     CentreOnScreen(this);
+    CloseOnEscape(this);
 }
 
 void TForm2::CreateControls()
@@ -49,8 +50,10 @@ void TForm2::CreateControls()
     FonF->setText(QStringLiteral("&Colour of Button's font"));
     PPopF = MakeButton(this, {256, 48, 241, 17}, true);
     PPopF->setText(QStringLiteral("-->                         &Font"));
+    PPopF->setAccessibleName(QStringLiteral("Description font"));
     PPutF = MakeButton(this, {256, 64, 241, 17}, true);
     PPutF->setText(QStringLiteral("-->                         &Font"));
+    PPutF->setAccessibleName(QStringLiteral("Path font"));
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(8, 87, 492, 247);
@@ -71,11 +74,11 @@ void TForm2::CreateControls()
 
     Browse = MakeFlatButton(this, {411, 269, 83, 17});
     Browse->setFont(Tahoma(9, true));
-    Browse->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(Browse, QStringLiteral("&Browse CD"));
     Exit = MakeFlatButton(this, {411, 293, 83, 27});
     Exit->setFont(Tahoma(13, true));
     SetPicture(Exit, "application-exit", QStyle::SP_DialogCloseButton);
-    Exit->setText(QStringLiteral("&Exit"));
+    SetInertCaption(Exit, QStringLiteral("&Exit"));
 
     setTabOrder(Fon, POpys);
     setTabOrder(POpys, PPut);
@@ -106,8 +109,8 @@ void TForm2::FormShow()
     New->setText(w_.Text(20));
     Load->setText(w_.windows.menuEditor->Load->text());
     Save->setText(w_.windows.menuEditor->Save->text());
-    Browse->setText(w_.Text(11));
-    Exit->setText(w_.Text(10));
+    SetInertCaption(Browse, w_.Text(11));
+    SetInertCaption(Exit, w_.Text(10));
     SetCaption(this, w_.ToText(ColourEditorCaption(w_.language)));
     Fon->setText(w_.Text(26));
     POpys->setText(w_.Text(9));

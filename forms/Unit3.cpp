@@ -1,19 +1,22 @@
 #include "Unit3.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QShowEvent>
+#include <QStorageInfo>
 #include <QToolButton>
 
 #include "BrowsePath.h"
 #include "Composition.h"
 #include "EntryButtons.h"
 #include "FieldText.h"
+#include "FileNameText.h"
+#include "FileNames.h"
 #include "Fonts.h"
 #include "LineReader.h"
 #include "ProjectFiles.h"
@@ -58,7 +61,6 @@ TForm3::TForm3(Workspace& workspace) : w_(workspace)
 
 void TForm3::CreateControls()
 {
-    const QColor systemWindow = palette().color(QPalette::Base);
     QFont bold = font();
     bold.setBold(true);
 
@@ -76,16 +78,11 @@ void TForm3::CreateControls()
     SetPicture(Back, "go-previous", QStyle::SP_ArrowBack);
 
     Label1 = MakeLabel(this, 8, 33, true);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(56, 33, 444, 21);
-    ComboBox1->setEditable(false);
+    // White on navy on every desktop: the system window colour of the design's.
+    ComboBox1 = MakeDropDownList(this, {56, 33, 444, 21}, kNavy, Qt::white);
     ComboBox1->setMaxVisibleItems(12);
     ComboBox1->setFont(bold);
-    SetBackground(ComboBox1, kNavy);
-    SetTextColour(ComboBox1, systemWindow);
-    // Dropped down, the list keeps the colours it has when closed.
-    SetBackground(ComboBox1->view(), kNavy);
-    SetTextColour(ComboBox1->view(), systemWindow);
+    Label1->setBuddy(ComboBox1);
     SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
 
     Shape1 = new Shape(this);
@@ -106,27 +103,30 @@ void TForm3::CreateControls()
 
     SpeedButton2 = MakeFlatButton(this, {411, 237, 83, 17});
     SpeedButton2->setFont(Tahoma(9, true));
-    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
     SpeedButton1 = MakeFlatButton(this, {411, 261, 83, 27});
     SpeedButton1->setFont(Tahoma(13, true));
-    SetTextColour(SpeedButton1, Qt::black);
+    SetTextColour(SpeedButton1, DesignedBlackText());
     SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
-    SpeedButton1->setText(QStringLiteral("&Back"));
+    SetInertCaption(SpeedButton1, QStringLiteral("&Back"));
 
     Shape2 = new Shape(this);
     Shape2->setGeometry(8, 310, 492, 79);
     Label2 = MakeLabel(this, 17, 316, true);
     ENazv = MakeEdit(this, {96, 316, 398, 16});
+    Label2->setBuddy(ENazv);
     SetLabelText(Label2, QStringLiteral("Name:"), ENazv);
     Label3 = MakeLabel(this, 17, 338, true);
     EOpys = MakeEdit(this, {96, 338, 398, 16});
+    Label3->setBuddy(EOpys);
     SetLabelText(Label3, QStringLiteral("Description:"), EOpys);
     Label4 = MakeLabel(this, 17, 365, true);
     EPath = MakeEdit(this, {96, 365, 327, 16});
+    Label4->setBuddy(EPath);
     SetLabelText(Label4, QStringLiteral("Path:"), EPath);
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
-    SetTextColour(EPath, systemWindow);
+    SetTextColour(EPath, Qt::white);
     Browse = MakeButton(this, {428, 365, 66, 16}, true);
     Browse->setText(QStringLiteral("&Browse"));
 
@@ -168,8 +168,8 @@ void TForm3::ApplyLanguageCaptions()
     SetLabelText(Label3, w_.Text(29), EOpys);
     SetLabelText(Label4, w_.Text(14), EPath);
     Browse->setText(w_.Text(23));
-    SpeedButton1->setText(w_.Text(13));
-    SpeedButton2->setText(w_.Text(11));
+    SetInertCaption(SpeedButton1, w_.Text(13));
+    SetInertCaption(SpeedButton2, w_.Text(11));
     ST2->setText(w_.Text(27));
     ST1->setText(w_.Text(9));
 }
@@ -316,11 +316,17 @@ void TForm3::BrowseClick()
         w_.toolkit.ShowMessage(this, w_.Text(25));
         return;
     }
+    // Filling ten entries from one disc should not mean walking there ten times.
+    QStringList roots{FileNameText(ProjectFolderName(w_.baseDirectory))};
+    if (!lastBrowseFolder_.isEmpty())
+        roots.append(QStorageInfo(lastBrowseFolder_).rootPath());
+    OD1.directory = BrowseFolder(w_.ToText(ChosenEntry().path), roots, lastBrowseFolder_);
     const bool chosen = w_.toolkit.RunFileDialog(this, OD1);
     const QString fileName = OD1.fileName;
     OD1Close();
     if (!chosen)
         return;  // a cancel keeps the entry's path
+    lastBrowseFolder_ = QFileInfo(fileName).absolutePath();
     ChosenEntry().path = w_.codePage.ToBytes(BrowsePath(fileName), kPathLimit);
     EPath->setText(w_.ToText(ChosenEntry().path));
 }
@@ -383,7 +389,7 @@ void TForm3::LoadClick()
 bool TForm3::SaveSections()
 {
     if (auto failure = WriteProjectFile(w_.model, w_.baseDirectory)) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+        ReportProjectWriteFailure(w_.toolkit, this, *failure, w_.baseDirectory);
         return false;
     }
     w_.model.SectionsSaved = true;

@@ -79,4 +79,5 @@ private:
     bool SaveSections();
 
     Workspace& w_;
+    QString lastBrowseFolder_;  // the folder of the file Browse chose last
 };

@@ -50,12 +50,14 @@ TForm4::TForm4(Workspace& workspace) : w_(workspace)
     SetCaption(this, QStringLiteral("Varnadel"));
     CreateControls();
     move(264, 232);
+    CloseOnEscape(this);
 }
 
 void TForm4::CreateControls()
 {
-    // The system window colour, read before the black background replaces it in this window's palette.
-    const QColor windowColour = QGuiApplication::palette().color(QPalette::Base);
+    // White, the system window colour of the design, on every desktop: a dark
+    // desktop's window colour would not be read on navy and blue.
+    const QColor windowColour = Qt::white;
     SetBackground(this, Qt::black);
 
     Shape1 = new Shape(this);

@@ -13,3 +13,8 @@ QString BrowsePath(const QString& chosenFile);
 // "/media/cd/Tools/run.exe" on "/media/cd" gives "\Tools\run.exe". An empty or
 // foreign root counts as "/".
 QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRoot);
+
+// The folder Browse opens in: that of the entry's stored file, sought below
+// each of roots in turn, where that folder exists; else lastFolder, the folder
+// of the file Browse chose last (empty before the first).
+QString BrowseFolder(const QString& storedPath, const QStringList& roots, const QString& lastFolder);

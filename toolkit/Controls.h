@@ -33,9 +33,18 @@ private:
 // A button with no border until the pointer is over it, that never takes the focus.
 QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
 
+// The caption of a button that stands for one of the player's and does nothing
+// here: its "&" letter shows underlined but is no shortcut, so it never takes
+// Alt+letter from a working button of the window.
+void SetInertCaption(QAbstractButton* button, const QString& caption);
+
+// Black text where the design has it, unless the desktop's buttons are dark:
+// there it would not be read, and the desktop's button text is used.
+QColor DesignedBlackText();
+
 // A push button that Enter activates while it has the focus, optionally with
 // a picture from the icon theme (with the style's standard picture where the
-// theme has none).
+// theme has none). One that is no tab stop still takes the focus when clicked.
 QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 
@@ -45,6 +54,14 @@ QLabel* MakeStaticText(QWidget* parent, const QRect& geometry);
 // A plain label at a place, sized to its text.
 QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
 
+// A choose-only drop-down list drawn flat in its own colours, closed and dropped
+// down, whatever the desktop's palette and style.
+class QComboBox;
+QComboBox* MakeDropDownList(QWidget* parent, const QRect& geometry, const QColor& background, const QColor& text);
+
+// Keeps a control that only serves the keyboard out of assistive technology's view.
+void HideFromAssistiveTechnology(QWidget* widget);
+
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
@@ -52,6 +69,8 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // system's button-face colour.
 void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop);
 void CentreOnScreen(QWidget* window);
+// Escape closes the window, as it does a dialog.
+void CloseOnEscape(QWidget* window);
 
 // The caption exactly as composed: Qt would take "[*]" as the modified marker.
 void SetCaption(QWidget* window, const QString& caption);

@@ -1,0 +1,10 @@
+// Qt's own texts (the Yes and No of the boxes, the file and colour dialogs)
+// in the user's language, from the Qt translations the system has.
+#pragma once
+
+#include <QLocale>
+
+class QCoreApplication;
+
+// False when the system has no Qt translation for the locale; Qt's texts stay English.
+bool LoadQtTranslations(QCoreApplication& application, const QLocale& locale = QLocale::system());
