@@ -105,8 +105,8 @@ void TForm1::CreateControls()
     Label2->setBuddy(Edit2);
     // Outside the client area: it only takes the Enter key of the two fields.
     Button1 = MakeButton(this, {592, 64, 41, 17}, true);
-    Button1->setText(QStringLiteral("Button1"));
     HideFromAssistiveTechnology(Button1);
+    Button1->setText(QStringLiteral("Button1"));
 
     OD1.title = QStringLiteral("Choose language");
     OD1.filter = QStringLiteral("Language Files|*.lng");

@@ -59,7 +59,8 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
 class QComboBox;
 QComboBox* MakeDropDownList(QWidget* parent, const QRect& geometry, const QColor& background, const QColor& text);
 
-// Keeps a control that only serves the keyboard out of assistive technology's view.
+// Keeps a control that only serves the keyboard out of assistive technology's
+// view. Before its first text: Qt makes its accessible view on the first change.
 void HideFromAssistiveTechnology(QWidget* widget);
 
 void SetBackground(QWidget* widget, const QColor& colour);

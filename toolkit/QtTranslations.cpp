@@ -4,14 +4,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool LoadQtTranslations(QCoreApplication& application, const QLocale& locale)
+QTranslator* LoadQtTranslations(QCoreApplication& application, const QLocale& locale)
 {
     // Owned by the application, so that it lasts as long as the texts it gives.
     auto* translator = new QTranslator(&application);
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    return translator;
 }

@@ -5,6 +5,8 @@
 #include <QLocale>
 
 class QCoreApplication;
+class QTranslator;
 
-// False when the system has no Qt translation for the locale; Qt's texts stay English.
-bool LoadQtTranslations(QCoreApplication& application, const QLocale& locale = QLocale::system());
+// The translator installed, owned by the application; nullptr when the system
+// has no Qt translation for the locale, and Qt's texts stay English.
+QTranslator* LoadQtTranslations(QCoreApplication& application, const QLocale& locale = QLocale::system());
