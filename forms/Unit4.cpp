@@ -26,12 +26,14 @@ QLabel* MakeBand(QWidget* parent, const QRect& geometry, const QColor& backgroun
 }
 
 // A button that opens a link: link-blue text on the system's button face,
-// which the window's black would otherwise replace.
+// which the window's black would otherwise replace; on a dark desktop, on the
+// classic light face, where blue can be read.
 QPushButton* MakeLinkButton(QWidget* parent, const QRect& geometry, const QString& text)
 {
     auto* button = MakeButton(parent, geometry, true);
     QPalette face = button->palette();
-    face.setColor(QPalette::Button, QGuiApplication::palette().color(QPalette::Button));
+    face.setColor(QPalette::Button,
+                  DarkDesktop() ? QColor(212, 208, 200) : QGuiApplication::palette().color(QPalette::Button));
     button->setPalette(face);
     SetTextColour(button, Qt::blue);
     QFont font = MsSansSerif(11, true);

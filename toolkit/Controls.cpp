@@ -159,12 +159,14 @@ void SetInertCaption(QAbstractButton* button, const QString& caption)
     button->setShortcut(QKeySequence());
 }
 
+bool DarkDesktop()
+{
+    return QGuiApplication::palette().color(QPalette::Button).lightness() < 128;
+}
+
 QColor DesignedBlackText()
 {
-    const QPalette desktop = QGuiApplication::palette();
-    if (desktop.color(QPalette::Button).lightness() < 128)
-        return desktop.color(QPalette::ButtonText);
-    return Qt::black;
+    return DarkDesktop() ? QGuiApplication::palette().color(QPalette::ButtonText) : QColor(Qt::black);
 }
 
 namespace {

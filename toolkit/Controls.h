@@ -38,8 +38,11 @@ QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
 // Alt+letter from a working button of the window.
 void SetInertCaption(QAbstractButton* button, const QString& caption);
 
-// Black text where the design has it, unless the desktop's buttons are dark:
-// there it would not be read, and the desktop's button text is used.
+// Whether the desktop's colour scheme has dark buttons, on which the design's
+// black or blue text would not be read.
+bool DarkDesktop();
+
+// Black text where the design has it; on a dark desktop, its button text.
 QColor DesignedBlackText();
 
 // A push button that Enter activates while it has the focus, optionally with

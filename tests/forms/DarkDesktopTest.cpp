@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -84,6 +85,9 @@ TEST_F(DarkDesktop, AboutLabelsAreWhiteOnTheirBands)
         EXPECT_EQ(QColor(drawn.pixel(1, 1)), band);
         EXPECT_GT(LightPixels(drawn), 20) << label->text().toStdString();
     }
+    // The blue links on a light face, not on the dark one.
+    for (QPushButton* link : {about.BitBtn1, about.BitBtn2})
+        EXPECT_GE(link->palette().color(QPalette::Button).lightness(), 200);
 }
 
 TEST_F(DarkDesktop, TitleStripStaysWhiteOnNavyAndExitCaptionsAreReadable)
