@@ -3,6 +3,6 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib qt6-translations-l10n)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian binutils)
 # The cross build of the core for Windows and Wine to run its tests.
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine64)

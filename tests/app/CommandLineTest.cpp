@@ -27,8 +27,9 @@ TEST_P(Arguments, AreAnsweredOrRefusedBeforeTheProgramStarts)
     EXPECT_TRUE(out.str().starts_with(c.out)) << out.str();
     EXPECT_TRUE(err.str().starts_with(c.err)) << err.str();
     // A refusal shows how the program is called.
-    if (c.exitCode == 2)
+    if (c.exitCode == 2) {
         EXPECT_NE(err.str().find("Usage: varnadel [--help | --version]\n"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
