@@ -4,9 +4,9 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: varnadel [--help | --version]\n"
-    "Designs the start-up menu of a CD. The program takes no arguments for its\n"
-    "work: it reads Languages/ and writes Project/Autorun/ below the folder it\n"
-    "is started in.\n"
+    "Designs the start-up menu of a CD. It takes no arguments for its work: it\n"
+    "reads Languages/ and writes Project/Autorun/ below its working folder,\n"
+    "~/Varnadel when started as the varnadel command.\n"
     "\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n";

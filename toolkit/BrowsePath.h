@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // On Windows the chosen name less its drive prefix; elsewhere the canonical
 // path from the root of its volume.
