@@ -4,8 +4,8 @@
 # program there in English, and the first Save of the Menu editor succeeds;
 # the launcher keeps a language file the user changed, lets an unchanged one
 # follow a newer shipped one, passes --version on to the program, and stops
-# with a clear message, on its error output and in an error box, when the
-# working folder cannot be made.
+# with a clear message, on its error output and, when that is no terminal, in
+# an error box, when the working folder cannot be made.
 # Usage: launcher.sh PREFIX   (PREFIX holds bin/, libexec/ and share/; run inside with-x-server.sh)
 set -euo pipefail
 source "$(dirname "$0")/../smoke/expect-window.sh"
@@ -74,4 +74,9 @@ fi
 message=$(cat "$scratch/error")
 [[ $message == *"cannot make the working folder $HOME/Varnadel"* ]] || fail "unclear message: $message"
 [ "$(cat "$HOME/Varnadel")" = "not a folder" ] || fail "the launcher changed the file in its way"
+# From a terminal the message shows there, and no box waits for a click.
+status=0
+message=$(timeout 60 script --quiet --return --command "$launcher" /dev/null </dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "from a terminal the launcher ended with exit code $status: $message"
+[[ $message == *"cannot make the working folder $HOME/Varnadel"* ]] || fail "unclear message on the terminal: $message"
 echo "launcher checks passed"
