@@ -86,7 +86,8 @@ void TForm3::CreateControls()
     // Dropped down, the list keeps the colours it has when closed.
     SetBackground(ComboBox1->view(), kNavy);
     SetTextColour(ComboBox1->view(), systemWindow);
-    SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
+    // The labels are fitted to their controls when the window shows, in the language's texts.
+    Label1->setText(QStringLiteral("Section:"));
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(8, 55, 492, 247);
@@ -117,13 +118,13 @@ void TForm3::CreateControls()
     Shape2->setGeometry(8, 310, 492, 79);
     Label2 = MakeLabel(this, 17, 316, true);
     ENazv = MakeEdit(this, {96, 316, 398, 16});
-    SetLabelText(Label2, QStringLiteral("Name:"), ENazv);
+    Label2->setText(QStringLiteral("Name:"));
     Label3 = MakeLabel(this, 17, 338, true);
     EOpys = MakeEdit(this, {96, 338, 398, 16});
-    SetLabelText(Label3, QStringLiteral("Description:"), EOpys);
+    Label3->setText(QStringLiteral("Description:"));
     Label4 = MakeLabel(this, 17, 365, true);
     EPath = MakeEdit(this, {96, 365, 327, 16});
-    SetLabelText(Label4, QStringLiteral("Path:"), EPath);
+    Label4->setText(QStringLiteral("Path:"));
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
     SetTextColour(EPath, systemWindow);
