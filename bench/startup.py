@@ -157,13 +157,14 @@ def main():
             print_figures(platform, figures)
             results[platform] = figures
 
-    print(f"\nthe preloaded library on the bare program ({pairs} rounds; instructions, median wall time, median peak memory):")
+    print(f"\nthe preloaded library on the bare program ({pairs} rounds; instructions, wall time: median of the"
+          " rounds' ratios, q1-q3, median peak memory):")
     for platform, figures in results.items():
         alone, preloaded = figures["bare without the library"], figures["bare"]
-        wall = statistics.median(pair_ratios(preloaded, alone, "wall"))
+        q1, wall, q3 = quartiles(pair_ratios(preloaded, alone, "wall"))
         print(f"  {platform:<10} {preloaded['instructions'] - alone['instructions']:+d} instructions"
               f" ({preloaded['instructions'] / alone['instructions'] - 1:+.3%}),"
-              f" wall x{wall:.3f}, peak memory"
+              f" wall x{wall:.3f} ({q1:.3f}-{q3:.3f}), peak memory"
               f" {statistics.median(preloaded['memory']) - statistics.median(alone['memory']):+.0f} KiB")
 
     print(f"\nvarnadel / bare, start-up to the first painted Menu editor ({pairs} pairs; wall time and"
