@@ -33,15 +33,18 @@ std::vector<std::string_view> PathParts(std::string_view path)
     return parts;
 }
 
-// The name in the folder that the part names: itself if it is there, else the
-// first, in byte order, that differs only in the case of its letters.
+// The name in the folder that the part names, spelt as on disk: itself if it
+// is there, else the first, in byte order, that differs only in the case of its
+// letters. A folder that cannot be listed can still be passed through.
 std::string NameInFolder(const std::string& folder, std::string_view part)
 {
-    if (platform::KindOf(folder + platform::kSeparator + std::string(part)) != platform::FileKind::Missing)
-        return std::string(part);
     auto names = platform::FolderEntries(folder);
-    if (!names)
-        return std::string();
+    if (!names) {
+        const bool there = platform::KindOf(folder + platform::kSeparator + std::string(part)) != platform::FileKind::Missing;
+        return there ? std::string(part) : std::string();
+    }
+    if (std::find(names->begin(), names->end(), part) != names->end())
+        return std::string(part);
     std::sort(names->begin(), names->end());
     auto match = std::find_if(names->begin(), names->end(), [part](const std::string& name) { return SameIgnoringCase(name, part); });
     return match == names->end() ? std::string() : *match;
