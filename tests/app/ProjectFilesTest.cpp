@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FileNames.h"
+#include "Platform.h"
 #include "ProjectFiles.h"
 #include "TempFolder.h"
 
@@ -149,6 +150,23 @@ TEST_F(ProjectFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     std::filesystem::remove_all(folder.Path() / "Project");
     EXPECT_TRUE(WriteProjectFile(Filled(), folder.Base()));
     EXPECT_FALSE(folder.Exists("Project"));
+}
+
+TEST(FileNames, TwoSeparatorsInARowNameTheFilesBelowTheBase)
+{
+    // The base as a volume root gives it, with its final separator.
+    TempFolder folder;
+    const std::string base = folder.Base() + platform::kSeparator;
+    platform::CreateFolder(ProjectFolderName(base));
+    platform::CreateFolder(AutorunFolderName(base));
+    ProjectModel saved;
+    saved.Item(1).caption = "Games";
+    ASSERT_FALSE(WriteProjectFile(saved, base));
+    EXPECT_TRUE(folder.Exists("Project/Autorun/Autorun.auf"));
+
+    ProjectModel loaded;
+    ASSERT_TRUE(ReadMenuHalf(loaded, base));
+    EXPECT_EQ(loaded.Item(1).caption, "Games");
 }
 
 }  // namespace

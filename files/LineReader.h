@@ -7,10 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "ByteLimits.h"
 #include "Platform.h"
-
-inline constexpr std::size_t kTextLimit = 255;
-inline constexpr std::size_t kPathLimit = 511;
 
 class LineReader {
 public:
