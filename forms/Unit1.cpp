@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "ByteLimits.h"
 #include "Composition.h"
 #include "FieldText.h"
-#include "FileNameText.h"
 #include "FileNames.h"
+#include "FileNameText.h"
 #include "Fonts.h"
 #include "LanguageFile.h"
-#include "LineReader.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -105,7 +105,6 @@ void TForm1::CreateControls()
 
     OD1.title = QStringLiteral("Choose language");
     OD1.filter = QStringLiteral("Language Files|*.lng");
-    OD1.hideReadOnly = true;
     OD1.pathMustExist = true;
 
     // Moves over the background reach mouseMoveEvent; the reacting controls

@@ -11,11 +11,11 @@
 #include <QToolButton>
 
 #include "BrowsePath.h"
+#include "ByteLimits.h"
 #include "Composition.h"
 #include "EntryButtons.h"
 #include "FieldText.h"
 #include "Fonts.h"
-#include "LineReader.h"
 #include "ProjectFiles.h"
 #include "SectionDefaults.h"
 #include "Unit1.h"

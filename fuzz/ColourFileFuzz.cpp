@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ApplyColourScheme.h"
+#include "ByteLimits.h"
 #include "ColourFile.h"
 #include "ColourText.h"
-#include "LineReader.h"
 #include "ScratchFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

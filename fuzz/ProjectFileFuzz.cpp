@@ -2,8 +2,8 @@
 // after the Loads writes back exactly the values that were read.
 #include <string>
 
+#include "ByteLimits.h"
 #include "FileNames.h"
-#include "LineReader.h"
 #include "ProjectFiles.h"
 #include "ScratchFolder.h"
 

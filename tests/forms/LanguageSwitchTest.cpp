@@ -188,7 +188,6 @@ TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
     EXPECT_EQ(first.filter, "Language Files|*.lng");
     EXPECT_EQ(first.directory, QString::fromStdString(world.folder.Base() + "/Languages/"));
     EXPECT_EQ(first.fileName, "");
-    EXPECT_TRUE(first.hideReadOnly);
     EXPECT_TRUE(first.pathMustExist);
     EXPECT_FALSE(first.fileMustExist);
     EXPECT_EQ(world.toolkit.fileDialogsRun[1].fileName, QString::fromStdString(world.File("Languages/German.lng")));
