@@ -174,7 +174,8 @@ void TForm1::ShowDescription(const QString& text)
 
 void TForm1::FormCreate()
 {
-    RunStartUpSequence(w_.model, w_.language, w_.baseDirectory);
+    // The one place the BaseDirectory is set: at start and on New.
+    w_.baseDirectory = RunStartUpSequence(w_.model, w_.language);
     ApplyLanguageCaptions();
 }
 

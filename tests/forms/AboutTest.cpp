@@ -144,9 +144,8 @@ private:
 
 TEST(AboutLinks, OpenTheSiteAndAMailToTheMakerThroughTheDesktop)
 {
-    World world;
     QtToolkit desktop;
-    Workspace real{world.model, world.language, world.colours, world.baseDirectory, desktop, world.codePage, world.windows};
+    Workspace real(desktop, AnsiCodePage("windows-1252"));
     TForm4 about(real);
     about.show();
     UrlCatcher catcher;

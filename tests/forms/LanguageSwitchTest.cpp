@@ -234,7 +234,7 @@ TEST_F(LanguageSwitch, ChoiceIsRememberedAloneAndTheNextStartUsesIt)
     Choose("Languages/German.lng");
     EXPECT_EQ(world.folder.Read("Settings.auf"), world.File("Languages/German.lng"));
     world.language = LanguageTable{};
-    TForm1 restarted(world.workspace);
+    TForm1 restarted(world);
     EXPECT_EQ(restarted.windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
 }
 
