@@ -13,7 +13,7 @@
 class LineReader {
 public:
     // Nothing when the file cannot be opened (missing, no access, not a regular file).
-    static std::optional<LineReader> Open(const std::string& path);
+    [[nodiscard]] static std::optional<LineReader> Open(const std::string& path);
 
     // Reads the next line into value, at most limit bytes of it. A CR right
     // before the LF is dropped; any other CR is kept. Once the end of the file

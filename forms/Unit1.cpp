@@ -280,11 +280,11 @@ void TForm1::LoadClick()
 
 bool TForm1::SaveProject()
 {
-    auto failure = WriteProjectFile(w_.model, w_.baseDirectory);
-    if (!failure)
-        failure = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
-    if (failure) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    auto written = WriteProjectFile(w_.model, w_.baseDirectory);
+    if (written)
+        written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
+    if (!written) {
+        ReportWriteFailure(w_.toolkit, this, written.Failure());
         return false;
     }
     w_.model.MenuSaved = true;
@@ -338,10 +338,10 @@ void TForm1::BitBtn1Click()
     }
     if (!ReadLanguageFile(w_.language, path))
         return;
-    const auto failure = SaveLanguageChoice(w_.baseDirectory, path);
+    const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, path);
     ResetMenuCaptions(w_.model, w_.language);
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.
-    if (failure)
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (!saved)
+        ReportWriteFailure(w_.toolkit, this, saved.Failure());
 }

@@ -178,8 +178,8 @@ void TForm2::LoadClick()
 
 void TForm2::SaveClick()
 {
-    if (auto failure = SaveColourFile(w_.colours, w_.baseDirectory)) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (const WriteResult saved = SaveColourFile(w_.colours, w_.baseDirectory); !saved) {
+        ReportWriteFailure(w_.toolkit, this, saved.Failure());
         return;
     }
     w_.toolkit.ShowMessage(this, w_.Text(12));

@@ -382,8 +382,8 @@ void TForm3::LoadClick()
 
 bool TForm3::SaveSections()
 {
-    if (auto failure = WriteProjectFile(w_.model, w_.baseDirectory)) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (const WriteResult written = WriteProjectFile(w_.model, w_.baseDirectory); !written) {
+        ReportWriteFailure(w_.toolkit, this, written.Failure());
         return false;
     }
     w_.model.SectionsSaved = true;
