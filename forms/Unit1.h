@@ -18,6 +18,9 @@ class TForm1 : public QWidget {
 public:
     TForm1(Workspace& workspace);
 
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
     // Controls, named as designed; tests drive them.
     QPushButton* New;
     QPushButton* Load;

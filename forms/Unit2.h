@@ -19,6 +19,9 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(Workspace& workspace);
 
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
     // Controls, named as designed; tests drive them.
     QPushButton* New;
     QPushButton* Load;

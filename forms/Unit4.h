@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "Places.h"
 #include "Workspace.h"
 
 class QLabel;
@@ -12,6 +13,9 @@ class Shape;
 class TForm4 : public QWidget {
 public:
     explicit TForm4(Workspace& workspace);
+
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
 
     // Controls, named as designed, from back to front.
     Shape* Shape1;
