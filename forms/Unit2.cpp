@@ -54,7 +54,7 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Colour"));
     CreateControls();
-    // The designed sample is the default scheme but for Exit's black text.
+    // The sample starts in the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
     SetTextColour(Exit, Qt::black);
     CentreOnScreen(this);

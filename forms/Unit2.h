@@ -22,7 +22,7 @@ public:
     // Where the window and its controls sit, by name; the window is built from it.
     static Places PlaceTable();
 
-    // Controls, named as designed; tests drive them.
+    // The controls; each carries its member's name as its object name.
     QPushButton* New;
     QPushButton* Load;
     QPushButton* Save;

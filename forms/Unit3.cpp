@@ -29,7 +29,7 @@ const QColor kNavy(0, 0, 128);
 constexpr int kNarrowestStretch = 60;
 
 // A label's text, drawn narrower where it would run under the control it
-// names: the fonts that stand in for the designed one are wider.
+// names: the fonts that stand in for MS Sans Serif are wider.
 void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
 {
     label->setText(text);

@@ -17,7 +17,7 @@ public:
     // Where the window and its controls sit, by name; the window is built from it.
     static Places PlaceTable();
 
-    // Controls, named as designed, from back to front.
+    // The controls, from back to front; each carries its member's name as its object name.
     Shape* Shape1;
     QLabel* Label2;
     QLabel* Label1;

@@ -174,7 +174,7 @@ void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     window->setWindowFlags(flags);
     window->setFixedSize(place.geometry.size());
-    // The system's button face, as the designed windows have; Qt's window
+    // The system's button face, as such windows have on Windows; Qt's window
     // colour differs from it under many desktop styles.
     // Only the window's own role: the fields inside keep their base colour.
     QPalette palette = window->palette();

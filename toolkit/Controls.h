@@ -1,4 +1,4 @@
-// The control kinds of the designed windows, built from Qt widgets: flat
+// The control kinds of the windows, built from Qt widgets: flat
 // buttons, picture buttons, static texts with a border, shapes, and window set-up.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Where a window and its controls sit: one table a window, one row a control
-// by its designed name, the window's own row (its client size) first. The
+// by its name, the window's own row (its client size) first. The
 // window is built from its table, and every control takes its name as its
 // object name there. A row with an empty size is a label sized to its text.
 #pragma once

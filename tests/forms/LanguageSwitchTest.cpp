@@ -120,7 +120,7 @@ int CaptionWidth(const QAbstractButton& button)
     return button.icon().isNull() ? text : text + button.iconSize().width() + 4;
 }
 
-// A translation must fit the designed places: a flat button elides a caption
+// A translation must fit the windows' fixed places: a flat button elides a caption
 // that is too wide, and a label runs under the field beside it.
 TEST_P(ShippedLanguage, EveryTextFitsItsControl)
 {
