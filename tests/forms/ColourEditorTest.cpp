@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Named.h"
 #include "PaintedColour.h"
 #include "PlacedAsTable.h"
 #include "World.h"
@@ -110,21 +111,20 @@ TEST_F(ColourEditor, ControlsSitAtTheirPlaces)
 TEST_F(ColourEditor, FontsAsDesigned)
 {
     struct Expected {
-        const char* control;
-        const QWidget* widget;
+        const char* control;  // the window's name for the window itself
         QString family;
         int pixelSize;
         bool bold;
     };
     const QString window = "MS Sans Serif";
-    for (const auto& [control, widget, family, pixelSize, bold] :
-         {Expected{"Form2", &form(), window, 11, false}, Expected{"Fon", form().Fon, window, 11, false},
-          Expected{"SB10", form().SB[9], window, 11, false}, Expected{"ST1", form().ST1, window, 11, true},
-          Expected{"ST2", form().ST2, window, 11, true}, Expected{"Browse", form().Browse, "Tahoma", 9, true},
-          Expected{"Exit", form().Exit, "Tahoma", 13, true}}) {
-        EXPECT_EQ(widget->font().families().constFirst(), family) << control;
-        EXPECT_EQ(widget->font().pixelSize(), pixelSize) << control;
-        EXPECT_EQ(widget->font().bold(), bold) << control;
+    for (const auto& [control, family, pixelSize, bold] :
+         {Expected{"Form2", window, 11, false}, Expected{"Fon", window, 11, false}, Expected{"SB10", window, 11, false},
+          Expected{"ST1", window, 11, true}, Expected{"ST2", window, 11, true}, Expected{"Browse", "Tahoma", 9, true},
+          Expected{"Exit", "Tahoma", 13, true}}) {
+        const QWidget& widget = form().objectName() == control ? form() : Named(form(), control);
+        EXPECT_EQ(widget.font().families().constFirst(), family) << control;
+        EXPECT_EQ(widget.font().pixelSize(), pixelSize) << control;
+        EXPECT_EQ(widget.font().bold(), bold) << control;
     }
 }
 

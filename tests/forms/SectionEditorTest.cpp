@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "BrowsePath.h"
+#include "Named.h"
 #include "PlacedAsTable.h"
 #include "World.h"
 
@@ -229,15 +230,7 @@ TEST_P(SectionEditorCaptions, ShowPutsTheLanguageLineOnTheControl)
     for (int n = 1; n <= kLanguageLines; ++n)
         world.language.entries.at(static_cast<std::size_t>(n - 1)) = "L" + std::to_string(n);
     Open();
-    const std::map<std::string, QString> captions{
-        {"New", form().New->text()},         {"Load", form().Load->text()},
-        {"Save", form().Save->text()},       {"Back", form().Back->text()},
-        {"Label1", form().Label1->text()},   {"Label2", form().Label2->text()},
-        {"Label3", form().Label3->text()},   {"Label4", form().Label4->text()},
-        {"Browse", form().Browse->text()},   {"SpeedButton1", form().SpeedButton1->text()},
-        {"SpeedButton2", form().SpeedButton2->text()}, {"ST2", form().ST2->text()},
-        {"ST1", form().ST1->text()}};
-    EXPECT_EQ(captions.at(GetParam().control), "L" + QString::number(GetParam().line));
+    EXPECT_EQ(Named(form(), GetParam().control).property("text").toString(), "L" + QString::number(GetParam().line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SectionEditorCaptions,
