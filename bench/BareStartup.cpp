@@ -1,7 +1,7 @@
 // The baseline of the start-up: a plain Qt Widgets program that creates four
 // windows with as many controls of each kind as the program's four windows,
 // with captions, in the same fonts (the window's, bold and Tahoma bold as the
-// designed windows use them), and nothing else; it quits after the first
+// program's windows use them), and nothing else; it quits after the first
 // window's first paint by itself, so that the library that ends the real
 // program there can be measured on it.
 #include <QApplication>
@@ -31,7 +31,7 @@ constexpr Controls kWindows[] = {
     {281, 146, 4, 0, 2, 0, 1, 0},
 };
 
-// Controls with captions, as the designed ones have.
+// Controls with captions, as the program's have.
 template <typename Control>
 void Add(QWidget* window, int count, int& top)
 {
