@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Redraws the README's pictures of the windows under Xvfb, into docs/.
+# Redraws the pictures of the windows in docs/ under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null

@@ -5,19 +5,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 
+#include "Named.h"
 #include "World.h"
 
 namespace {
 
-struct Named {
+struct Reading {
+    const char* window;
     const char* control;
-    std::function<QWidget*(World&)> widget;
     const char* name;
 };
 
-void PrintTo(const Named& n, std::ostream* os) { *os << n.control; }
+void PrintTo(const Reading& r, std::ostream* os) { *os << r.window << '_' << r.control; }
 
 QString NameRead(QWidget* widget)
 {
@@ -25,35 +25,31 @@ QString NameRead(QWidget* widget)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-class AccessibleName : public ::testing::TestWithParam<Named> {};
+class AccessibleName : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(AccessibleName, SaysWhatTheControlIs)
 {
     World world;
     world.menuEditor->RedaktorClick();  // the Section editor's captions come with its first show
-    EXPECT_EQ(NameRead(GetParam().widget(world)), GetParam().name);
+    const Reading& r = GetParam();
+    EXPECT_EQ(NameRead(&Named(world.WindowNamed(r.window), r.control)), r.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     English, AccessibleName,
     ::testing::Values(
         // Menu editor: the two picture buttons by their hints, the fields by their labels.
-        Named{"Form1_BitBtn1", [](World& w) { return w.menuEditor->BitBtn1; }, "Choose language"},
-        Named{"Form1_BitBtn4", [](World& w) { return w.menuEditor->BitBtn4; }, "About"},
-        Named{"Form1_Save", [](World& w) { return w.menuEditor->Save; }, "Save"},
-        Named{"Form1_Edit1", [](World& w) { return w.menuEditor->Edit1; }, "Name:"},
-        Named{"Form1_Edit2", [](World& w) { return w.menuEditor->Edit2; }, "Description:"},
+        Reading{"Form1", "BitBtn1", "Choose language"}, Reading{"Form1", "BitBtn4", "About"},
+        Reading{"Form1", "Save", "Save"}, Reading{"Form1", "Edit1", "Name:"},
+        Reading{"Form1", "Edit2", "Description:"},
         // Colour editor: the two Font buttons told apart.
-        Named{"Form2_Fon", [](World& w) { return w.colourEditor->Fon; }, "Background"},
-        Named{"Form2_PPopF", [](World& w) { return w.colourEditor->PPopF; }, "Description font"},
-        Named{"Form2_PPutF", [](World& w) { return w.colourEditor->PPutF; }, "Path font"},
+        Reading{"Form2", "Fon", "Background"}, Reading{"Form2", "PPopF", "Description font"},
+        Reading{"Form2", "PPutF", "Path font"},
         // Section editor: the list and the fields by their labels.
-        Named{"Form3_ComboBox1", [](World& w) { return w.sectionEditor->ComboBox1; }, "Section:"},
-        Named{"Form3_ENazv", [](World& w) { return w.sectionEditor->ENazv; }, "Name:"},
-        Named{"Form3_EOpys", [](World& w) { return w.sectionEditor->EOpys; }, "Description:"},
-        Named{"Form3_EPath", [](World& w) { return w.sectionEditor->EPath; }, "Path:"},
-        Named{"Form3_Browse", [](World& w) { return w.sectionEditor->Browse; }, "Browse"}),
-    [](const auto& info) { return std::string(info.param.control); });
+        Reading{"Form3", "ComboBox1", "Section:"}, Reading{"Form3", "ENazv", "Name:"},
+        Reading{"Form3", "EOpys", "Description:"}, Reading{"Form3", "EPath", "Path:"},
+        Reading{"Form3", "Browse", "Browse"}),
+    [](const auto& info) { return std::string(info.param.window) + "_" + info.param.control; });
 
 // Button1 only takes the Enter key of the two fields; a screen reader that
 // announced it would announce a button no one can see.

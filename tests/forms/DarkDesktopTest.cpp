@@ -1,5 +1,5 @@
 // On a dark desktop the coloured boxes keep their own colours, white text on
-// navy and blue, and what the design paints black stays readable.
+// navy and blue, and the black captions stay readable.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>

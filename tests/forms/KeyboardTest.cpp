@@ -8,44 +8,40 @@
 #include <QTest>
 #include <QToolButton>
 #include <map>
+#include <string_view>
+#include <vector>
 
+#include "Named.h"
 #include "World.h"
 
 namespace {
 
 // Starts in language file (empty: the fallback English) and shows window, active.
-QWidget& ShowActive(World& world, const char* language, const std::string& window)
+QWidget& ShowActive(World& world, const char* language, const char* window)
 {
     if (*language != '\0') {
         world.toolkit.fileAnswers = {QString::fromStdString(world.File(std::string("Languages/") + language))};
         world.menuEditor->BitBtn1Click();
     }
     world.menuEditor->show();
-    QWidget* shown = world.menuEditor.get();
-    if (window == "Form2") {
+    if (std::string_view(window) == "Form2")
         world.menuEditor->ColourClick();
-        shown = world.colourEditor.get();
-    } else if (window == "Form3") {
+    else if (std::string_view(window) == "Form3")
         world.menuEditor->RedaktorClick();
-        shown = world.sectionEditor.get();
-    }
-    shown->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
-    return *shown;
+    QWidget& shown = world.WindowNamed(window);
+    shown.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+    return shown;
 }
 
-std::map<std::string, QAbstractButton*> ButtonsOf(World& world, const std::string& window)
+// The buttons of each window that a shortcut letter may press.
+std::vector<const char*> WorkingButtons(std::string_view window)
 {
-    if (window == "Form2") {
-        TForm2& f = *world.colourEditor;
-        return {{"New", f.New}, {"Load", f.Load}, {"Save", f.Save}, {"Fon", f.Fon}, {"FonF", f.FonF}};
-    }
-    if (window == "Form3") {
-        TForm3& f = *world.sectionEditor;
-        return {{"New", f.New}, {"Load", f.Load}, {"Save", f.Save}, {"Browse", f.Browse}};
-    }
-    TForm1& f = *world.menuEditor;
-    return {{"New", f.New}, {"Load", f.Load}, {"Save", f.Save}};
+    if (window == "Form2")
+        return {"New", "Load", "Save", "Fon", "FonF"};
+    if (window == "Form3")
+        return {"New", "Load", "Save", "Browse"};
+    return {"New", "Load", "Save"};
 }
 
 struct Shortcut {
@@ -71,8 +67,8 @@ TEST_P(AltLetter, RunsTheButtonItNames)
     QWidget& window = ShowActive(world, s.language, s.window);
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     std::map<std::string, QSignalSpy*> clicks;
-    for (const auto& [name, button] : ButtonsOf(world, s.window)) {
-        spies.push_back(std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+    for (const char* name : WorkingButtons(s.window)) {
+        spies.push_back(std::make_unique<QSignalSpy>(&Named<QAbstractButton>(window, name), &QAbstractButton::clicked));
         clicks[name] = spies.back().get();
     }
     QSignalSpy& named = *clicks.at(s.button);

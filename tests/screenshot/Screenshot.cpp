@@ -56,7 +56,7 @@ bool DrawEnglish(const QDir& output, const QString& suffix)
     }
     if (!Save(*world.about, output, name("about")))
         return false;
-    // The Colour editor as it first opens: the sample in its designed colours.
+    // The Colour editor as it first opens: the sample in its starting colours.
     if (!Show(*world.colourEditor)) {
         std::fprintf(stderr, "could not draw the Colour editor\n");
         return false;
