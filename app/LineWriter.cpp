@@ -1,6 +1,6 @@
 #include "LineWriter.h"
 
-#include "Platform.h"
+#include "ReplaceFile.h"
 
 std::optional<WriteFailure> WriteText(const std::string& path, std::string_view text)
 {

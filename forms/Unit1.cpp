@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "Composition.h"
 #include "FieldText.h"
@@ -175,7 +176,10 @@ void TForm1::ShowDescription(const QString& text)
 
 void TForm1::FormCreate()
 {
-    RunStartUpSequence(w_.model, w_.language, w_.baseDirectory);
+    // At New a folder that has gone keeps the BaseDirectory it had.
+    if (!RunStartUpSequence(w_.model, w_.language, w_.baseDirectory, w_.codePage.Leads()) && w_.baseDirectory.empty())
+        throw std::runtime_error("The folder Varnadel was started in cannot be found (it may have been removed). "
+                                 "Varnadel keeps its files below that folder, so it cannot start");
     ApplyLanguageCaptions();
 }
 
@@ -278,18 +282,17 @@ void TForm1::LoadClick()
     w_.model.MenuSaved = true;
 }
 
-bool TForm1::SaveProject()
+void TForm1::SaveProject()
 {
     auto failure = WriteProjectFile(w_.model, w_.baseDirectory);
     if (!failure)
         failure = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (failure) {
         ReportWriteFailure(w_.toolkit, this, *failure);
-        return false;
+        return;
     }
     w_.model.MenuSaved = true;
     w_.toolkit.ShowMessage(this, w_.Text(12));
-    return true;
 }
 
 void TForm1::SaveClick()
@@ -312,8 +315,9 @@ void TForm1::RedaktorClick()
     if (!w_.model.MenuSaved) {
         if (!w_.toolkit.AskYesNo(this, w_.Text(18), w_.Text(3)))
             return;
-        if (!SaveProject())
-            return;
+        // A failed save has been reported; the edits stay in memory, unsaved,
+        // and the Section editor opens all the same.
+        SaveProject();
     }
     ShowOrRaise(w_.windows.sectionEditor);
 }
@@ -339,7 +343,7 @@ void TForm1::BitBtn1Click()
     if (!ReadLanguageFile(w_.language, path))
         return;
     const auto failure = SaveLanguageChoice(w_.baseDirectory, path);
-    ResetMenuCaptions(w_.model, w_.language);
+    ResetMenuCaptions(w_.model, w_.language, w_.codePage.Leads());
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.
     if (failure)

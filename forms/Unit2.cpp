@@ -116,7 +116,7 @@ void TForm2::FormShow()
     PPopF->setText(w_.Text(22));
     PPutF->setText(w_.Text(22));
     for (int k = 1; k <= 10; ++k)
-        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
     ST1->setText(w_.Text(9));
     ST2->setText(w_.Text(27));
 }

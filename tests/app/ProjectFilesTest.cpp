@@ -5,6 +5,7 @@
 
 #include "FileNames.h"
 #include "ProjectFiles.h"
+#include "ReplaceFile.h"
 #include "TempFolder.h"
 
 namespace {
@@ -139,12 +140,15 @@ TEST_F(ProjectFiles, SettingsFileHoldsFiveLanguageLines)
 TEST_F(ProjectFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 {
     folder.Write("Project/Autorun/Autorun.auf", "old\r\n");
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directory(folder.Path() / "Project/Autorun/Autorun.auf.saving");
+    platform::ReplaceSeamForTesting() = {platform::ReplaceStep::Write,
+                                         std::make_error_code(std::errc::no_space_on_device), {}};
     const auto failure = WriteProjectFile(Filled(), folder.Base());
+    platform::ReplaceSeamForTesting() = {};
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->file, ProjectFileName(folder.Base()));
+    EXPECT_EQ(failure->reason, "No space left on device");
     EXPECT_EQ(ProjectFile(), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "Project/Autorun"), {}), 1);
 
     std::filesystem::remove_all(folder.Path() / "Project");
     EXPECT_TRUE(WriteProjectFile(Filled(), folder.Base()));

@@ -15,7 +15,7 @@ TEST(StartUp, GivesTheDefaultStateAndCreatesNoFile)
     ProjectModel model;
     LanguageTable table;
     std::string base;
-    RunStartUpSequence(model, table, base);
+    ASSERT_TRUE(RunStartUpSequence(model, table, base, LeadBytes{}));
 
     EXPECT_EQ(base, folder.Base());
     EXPECT_EQ(model.Item(1).caption, "Button 1");
@@ -33,7 +33,7 @@ TEST(StartUp, WithoutLanguageFilesCaptionsAreNumbersAlone)
     ProjectModel model;
     LanguageTable table;
     std::string base;
-    RunStartUpSequence(model, table, base);
+    ASSERT_TRUE(RunStartUpSequence(model, table, base, LeadBytes{}));
     EXPECT_EQ(model.Item(1).caption, " 1");
     EXPECT_EQ(model.Item(10).caption, " 10");
 }
@@ -45,7 +45,7 @@ TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
     ProjectModel model;
     LanguageTable table;
     std::string base;
-    RunStartUpSequence(model, table, base);
+    ASSERT_TRUE(RunStartUpSequence(model, table, base, LeadBytes{}));
     model.SelectedItem = 3;
     model.Item(3) = {"Games", "Play"};
     model.SectionOf(3).Entry(1).name = "Chess";
@@ -55,7 +55,7 @@ TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
 
     std::filesystem::create_directory(folder.Path() / "sub");
     std::filesystem::current_path(folder.Path() / "sub");
-    RunStartUpSequence(model, table, base);
+    ASSERT_TRUE(RunStartUpSequence(model, table, base, LeadBytes{}));
 
     EXPECT_EQ(base, folder.Base() + platform::kSeparator + "sub");
     EXPECT_EQ(model.Item(3).caption, "Item 3");  // the table kept its texts
@@ -82,7 +82,7 @@ TEST(StartUp, CurrentDirectoryLongerThan255BytesStillFindsItsFiles)
     ProjectModel model;
     LanguageTable table;
     std::string base;
-    RunStartUpSequence(model, table, base);
+    ASSERT_TRUE(RunStartUpSequence(model, table, base, LeadBytes{}));
     EXPECT_EQ(base, deepBase);
     EXPECT_EQ(model.Item(1).caption, "Deep 1");
 }

@@ -306,14 +306,38 @@ TEST_F(MenuEditor, SectionEditorYesSavesThenReplacesTheMenuEditor)
     EXPECT_FALSE(form().isVisible());
 }
 
-TEST_F(MenuEditor, SectionEditorStaysClosedWhenTheSaveFails)
+// A failed save is no dead end: the error box, then the Section editor, with
+// the edits in memory and unsaved, so that the next opening asks again.
+TEST_F(MenuEditor, SectionEditorOpensAfterAFailedSaveAndTheNextOpeningAsksAgain)
 {
+    MakeProjectFolder();
+    // Only the project's Settings.auf fails.
+    std::filesystem::create_directory(world.folder.Path() / "Project/Autorun/Settings.auf");
     form().show();
     Click(form().SB[0]);
+    QTest::keyClicks(form().Edit1, "!");
     world.toolkit.yesNoAnswers = {true};
     Click(form().Redaktor);
-    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error).size(), 1u);
-    EXPECT_FALSE(world.sectionEditor->isVisible());
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Settings.auf")) << errors[0].toStdString();
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    EXPECT_TRUE(world.sectionEditor->isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_EQ(world.model.Item(1).caption, "Menu item 1!");
+
+    Click(world.sectionEditor->Back);  // nothing picked there: it asks nothing
+    ASSERT_TRUE(form().isVisible());
+    std::filesystem::remove(world.folder.Path() / "Project/Autorun/Settings.auf");
+    world.toolkit.shown.clear();
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Redaktor);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+    EXPECT_TRUE(world.model.MenuSaved);
+    EXPECT_TRUE(world.folder.Read("Project/Autorun/Autorun.auf").starts_with("Menu item 1!\r\n"));
+    EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
 }
 
 TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)

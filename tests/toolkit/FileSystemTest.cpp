@@ -6,6 +6,7 @@
 
 #include "AnsiName.h"
 #include "Platform.h"
+#include "ReplaceFile.h"
 #include "TempFolder.h"
 
 #ifdef _WIN32
