@@ -212,11 +212,26 @@ std::optional<std::string> WriteInPlace(const Target& target, std::string_view c
     return std::nullopt;
 }
 
-}  // namespace
-
 bool HasOtherNames(const Target& target)
 {
     return target.exists && target.links > 1;
+}
+
+// Write-through: the rename is on disk when the call returns. Windows refuses
+// to replace a file while anything holds it open, even a reader that allows
+// it (another copy of the program reading it, say): for such a moment the
+// rename is tried again, for a short while.
+std::error_code RenameOver(const std::wstring& from, const std::wstring& to)
+{
+    constexpr int kAttempts = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kAttempts)
+            return {static_cast<int>(error), std::system_category()};
+        Sleep(2);
+    }
 }
 
 std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::string_view content)
@@ -254,10 +269,8 @@ std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::st
         error = FlushAndClose(file);
     if (!error)
         error = Injected(ReplaceStep::Rename);
-    // Write-through: the rename is on disk when the call returns.
-    if (!error
-        && !MoveFileExW(temporaryPath.c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = LastError();
+    if (!error)
+        error = RenameOver(temporaryPath, target.path);
     if (error) {
         DeleteFileW(temporaryPath.c_str());
         return error.message();

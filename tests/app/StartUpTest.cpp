@@ -87,4 +87,33 @@ TEST(StartUp, CurrentDirectoryLongerThan255BytesStillFindsItsFiles)
     EXPECT_EQ(model.Item(1).caption, "Deep 1");
 }
 
+// The current directory removed while the program runs: no BaseDirectory to be
+// had. At start nothing is done; later the BaseDirectory stays the one it was,
+// never an empty one that would put every file at the root of the file system.
+TEST(StartUp, InAFolderThatWasRemovedKeepsTheBaseDirectory)
+{
+    TempFolder folder;
+    folder.Write("gone/Languages/English.lng", "\r\n\r\n\r\n\r\n\r\n\r\nItem\r\n");
+    std::filesystem::current_path(folder.Path() / "gone");
+    std::error_code removed;
+    std::filesystem::remove_all(folder.Path() / "gone", removed);
+    if (removed || platform::CurrentDirectory())
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+
+    ProjectModel model;
+    model.MenuSaved = false;
+    LanguageTable table;
+    std::string base;
+    EXPECT_FALSE(RunStartUpSequence(model, table, base, LeadBytes{}));
+    EXPECT_EQ(base, "");
+    EXPECT_FALSE(model.MenuSaved);  // nothing done
+
+    base = folder.Base();
+    model.Item(1) = {"Games", "Play"};
+    EXPECT_FALSE(RunStartUpSequence(model, table, base, LeadBytes{}));
+    EXPECT_EQ(base, folder.Base());
+    EXPECT_EQ(model.Item(1), (MenuItem{" 1", ""}));  // the rest of New done
+    EXPECT_TRUE(model.MenuSaved);
+}
+
 }  // namespace

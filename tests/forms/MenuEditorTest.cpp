@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,27 @@ TEST_F(MenuEditor, FieldNeverHoldsMoreThanTheLimit)
     form().Edit1->setText(QString(300, 'x'));
     EXPECT_EQ(world.model.Item(1).caption, std::string(255, 'x'));
     EXPECT_EQ(form().Edit1->text(), QString(255, 'x'));
+}
+
+// A field shows what is stored: a character the code page lacks turns into the
+// "?" it is stored as, typed or pasted, and the cursor stays where it was.
+TEST_F(MenuEditor, FieldShowsACharacterTheCodePageLacksAsItsQuestionMark)
+{
+    Click(form().SB[0]);
+    form().Edit1->clear();
+    // Typed as a keyboard layout gives it: QTest types ASCII only.
+    for (const QString& key : {QStringLiteral("Ж"), QStringLiteral("a")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(form().Edit1, &press);
+    }
+    EXPECT_EQ(form().Edit1->text(), "?a");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 2);
+    form().Edit1->setCursorPosition(1);
+    form().Edit1->insert(QStringLiteral("中😀"));  // as a paste puts it in
+    EXPECT_EQ(form().Edit1->text(), "???a");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 3);
+    EXPECT_EQ(world.model.Item(1).caption, "???a");
+    EXPECT_EQ(form().SB[0]->text(), "???a");
 }
 
 TEST_F(MenuEditor, PastedLineBreaksBecomeBlanksSoTheProjectFileKeepsItsLines)
@@ -338,6 +360,50 @@ TEST_F(MenuEditor, SectionEditorOpensAfterAFailedSaveAndTheNextOpeningAsksAgain)
     EXPECT_TRUE(world.model.MenuSaved);
     EXPECT_TRUE(world.folder.Read("Project/Autorun/Autorun.auf").starts_with("Menu item 1!\r\n"));
     EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
+}
+
+// The working folder removed while the program runs: New keeps the BaseDirectory
+// it had, so a Save still names a file there, never one at the root.
+TEST_F(MenuEditor, NewInAFolderThatWasRemovedKeepsTheBaseDirectory)
+{
+    std::filesystem::create_directory(world.folder.Path() / "work");
+    std::filesystem::current_path(world.folder.Path() / "work");
+    Click(form().New);
+    const std::string work = world.File("work");
+    ASSERT_EQ(world.baseDirectory, work);
+    std::error_code removed;
+    std::filesystem::remove(world.folder.Path() / "work", removed);
+    if (removed)
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+
+    Click(form().New);
+    EXPECT_EQ(world.baseDirectory, work);
+    EXPECT_EQ(form().SB[0]->text(), "Menu item 1");
+    Click(form().Colour);
+    Click(world.colourEditor->Save);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(work + "/Project/Autorun/Colour.auf")))
+        << errors[0].toStdString();
+}
+
+TEST(MenuEditorStart, InAFolderThatWasRemovedSaysSoAndGoesNoFurther)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "gone");
+    std::filesystem::current_path(folder.Path() / "gone");
+    std::error_code removed;
+    std::filesystem::remove(folder.Path() / "gone", removed);
+    if (removed)
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+    ScriptedToolkit toolkit;
+    // The program entry shows the error box and ends with exit code 1.
+    try {
+        Program program(toolkit, AnsiCodePage("windows-1252"));
+        ADD_FAILURE() << "the program started with no folder to work in";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be found"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)
