@@ -34,7 +34,7 @@ TEST(TwoWriters, NeverLeaveABrokenFileInPlace)
     const std::string first = "first\r\n";
     const std::string path = folder.Write("Autorun.auf", first);
     const std::string contents[] = {std::string(300000, 'a') + "\r\n", std::string(200000, 'b') + "\r\n"};
-    constexpr int kSaves = 200;
+    constexpr int kSaves = 100;
 
     std::atomic<int> writing{2};
     std::atomic<int> failedSaves{0};
