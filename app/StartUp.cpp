@@ -12,18 +12,16 @@ void ResetMenuCaptions(ProjectModel& model, const LanguageTable& table, const Le
     }
 }
 
-bool RunStartUpSequence(ProjectModel& model, LanguageTable& table, std::string& baseDirectory, const LeadBytes& leads)
+std::optional<std::string> RunStartUpSequence(ProjectModel& model, LanguageTable& table, const LeadBytes& leads,
+                                              const std::string& previous)
 {
-    // An empty BaseDirectory would put every file at the root of the file system.
-    const auto currentDirectory = platform::CurrentDirectory();
-    if (currentDirectory)
-        baseDirectory = *currentDirectory;
-    else if (baseDirectory.empty())
-        return false;
+    const std::string baseDirectory = platform::CurrentDirectory().value_or(previous);
+    if (baseDirectory.empty())
+        return std::nullopt;
     LoadRememberedLanguage(table, baseDirectory);
     ResetMenuCaptions(model, table, leads);
     model.MenuSaved = true;
     for (MenuItem& item : model.items)
         item.description.clear();
-    return currentDirectory.has_value();
+    return baseDirectory;
 }

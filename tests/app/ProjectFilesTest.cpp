@@ -5,6 +5,7 @@
 
 #include "FileNames.h"
 #include "LanguageFile.h"
+#include "Platform.h"
 #include "ProjectFiles.h"
 #include "ReplaceFile.h"
 #include "SectionDefaults.h"
@@ -44,7 +45,7 @@ protected:
 TEST_F(ProjectFiles, LayoutPutsEveryValueOnItsLine)
 {
     const ProjectModel model = Filled();
-    ASSERT_FALSE(WriteProjectFile(model, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(model, folder.Base()));
     std::string expected;
     for (int n = 1; n <= 10; ++n)
         expected += "c" + std::to_string(n) + "\r\n";
@@ -62,7 +63,7 @@ TEST_F(ProjectFiles, FreshProjectIsTenCaptionsThen310EmptyLines)
     ProjectModel model;
     for (int n = 1; n <= 10; ++n)
         model.Item(n).caption = "Item " + std::to_string(n);
-    ASSERT_FALSE(WriteProjectFile(model, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(model, folder.Base()));
     const std::string file = ProjectFile();
     EXPECT_EQ(file.substr(0, 16), "Item 1\r\nItem 2\r\n");
     std::string tail;
@@ -74,7 +75,7 @@ TEST_F(ProjectFiles, FreshProjectIsTenCaptionsThen310EmptyLines)
 TEST_F(ProjectFiles, ValuesAtTheirLimitsComeBackWholeFromBothHalves)
 {
     const ProjectModel saved = Filled(true);
-    ASSERT_FALSE(WriteProjectFile(saved, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(saved, folder.Base()));
     ProjectModel loaded;
     ASSERT_TRUE(ReadMenuHalf(loaded, folder.Base()));
     ASSERT_TRUE(ReadSectionHalf(loaded, folder.Base()));
@@ -86,16 +87,16 @@ TEST_F(ProjectFiles, ValuesAtTheirLimitsComeBackWholeFromBothHalves)
             EXPECT_EQ(loaded.SectionOf(n).Entry(e).path.size(), 511u);
         }
     }
-    ASSERT_FALSE(WriteProjectFile(loaded, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(loaded, folder.Base()));
     ProjectModel again;
-    ReadMenuHalf(again, folder.Base());
-    ReadSectionHalf(again, folder.Base());
+    ASSERT_TRUE(ReadMenuHalf(again, folder.Base()));
+    ASSERT_TRUE(ReadSectionHalf(again, folder.Base()));
     EXPECT_EQ(again.SectionOf(10).Entry(10).path, saved.SectionOf(10).Entry(10).path);
 }
 
 TEST_F(ProjectFiles, EachHalfLeavesTheOtherAlone)
 {
-    ASSERT_FALSE(WriteProjectFile(Filled(), folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(Filled(), folder.Base()));
     ProjectModel menu;
     menu.SectionOf(2).Entry(2).name = "kept";
     ASSERT_TRUE(ReadMenuHalf(menu, folder.Base()));
@@ -136,7 +137,7 @@ TEST_F(ProjectFiles, SettingsFileHoldsFiveLanguageLines)
     LanguageTable table;
     for (int n = 1; n <= 30; ++n)
         table.entries[static_cast<std::size_t>(n - 1)] = "e" + std::to_string(n);
-    ASSERT_FALSE(WriteProjectSettingsFile(table, folder.Base()));
+    ASSERT_TRUE(WriteProjectSettingsFile(table, folder.Base()));
     EXPECT_EQ(folder.Read("Project/Autorun/Settings.auf"), "e7\r\ne10\r\ne11\r\ne13\r\ne15\r\n");
 }
 
@@ -145,16 +146,16 @@ TEST_F(ProjectFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     folder.Write("Project/Autorun/Autorun.auf", "old\r\n");
     platform::ReplaceSeamForTesting() = {platform::ReplaceStep::Write,
                                          std::make_error_code(std::errc::no_space_on_device), {}};
-    const auto failure = WriteProjectFile(Filled(), folder.Base());
+    const WriteResult written = WriteProjectFile(Filled(), folder.Base());
     platform::ReplaceSeamForTesting() = {};
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->file, ProjectFileName(folder.Base()));
-    EXPECT_EQ(failure->reason, "No space left on device");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().file, ProjectFileName(folder.Base()));
+    EXPECT_EQ(written.Failure().reason, "No space left on device");
     EXPECT_EQ(ProjectFile(), "old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "Project/Autorun"), {}), 1);
 
     std::filesystem::remove_all(folder.Path() / "Project");
-    EXPECT_TRUE(WriteProjectFile(Filled(), folder.Base()));
+    EXPECT_FALSE(WriteProjectFile(Filled(), folder.Base()));
     EXPECT_FALSE(folder.Exists("Project"));
 }
 
@@ -188,14 +189,14 @@ TEST_P(DefaultsRoundTrip, SaveLoadSaveGivesTheSameFile)
     ProjectModel saved;
     ResetMenuCaptions(saved, table, leads);
     ResetSections(saved, table, leads);
-    ASSERT_FALSE(WriteProjectFile(saved, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(saved, folder.Base()));
     const std::string first = ProjectFile();
 
     ProjectModel loaded;
     loaded.defaultMenuCaptions = saved.defaultMenuCaptions;
     ASSERT_TRUE(ReadMenuHalf(loaded, folder.Base()));
     ASSERT_TRUE(ReadSectionHalf(loaded, folder.Base()));
-    ASSERT_FALSE(WriteProjectFile(loaded, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(loaded, folder.Base()));
     EXPECT_EQ(ProjectFile(), first);
     for (int k = 1; k <= kMenuItems; ++k) {
         EXPECT_FALSE(loaded.InUse(k)) << k;
@@ -221,5 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    }(),
                                    true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileNames, TwoSeparatorsInARowNameTheFilesBelowTheBase)
+{
+    // The base as a volume root gives it, with its final separator.
+    TempFolder folder;
+    const std::string base = folder.Base() + platform::kSeparator;
+    platform::CreateFolder(ProjectFolderName(base));
+    platform::CreateFolder(AutorunFolderName(base));
+    ProjectModel saved;
+    saved.Item(1).caption = "Games";
+    ASSERT_TRUE(WriteProjectFile(saved, base));
+    EXPECT_TRUE(folder.Exists("Project/Autorun/Autorun.auf"));
+
+    ProjectModel loaded;
+    ASSERT_TRUE(ReadMenuHalf(loaded, base));
+    EXPECT_EQ(loaded.Item(1).caption, "Games");
+}
 
 }  // namespace

@@ -102,18 +102,20 @@ TEST_P(ReplaceTarget, EndsAsStated)
     const std::string target = c.setUp(scene);
     const bool existed = fs::exists(scene.At(target));
     std::set<std::string> expected = scene.Entries();
-    const auto failure = platform::ReplaceFileContent(scene.Name(target), kNew);
+    const WriteResult written = platform::ReplaceFileContent(scene.Name(target), kNew);
 
     if (c.replaced) {
-        EXPECT_FALSE(failure) << *failure;
+        EXPECT_TRUE(written) << written.Failure().reason;
         EXPECT_EQ(scene.Read(target), kNew);
         expected.insert(target);
     } else {
-        ASSERT_TRUE(failure);
-        EXPECT_NE(failure->find(c.reason), std::string::npos) << *failure;
+        ASSERT_FALSE(written);
+        const std::string& reason = written.Failure().reason;
+        EXPECT_EQ(written.Failure().file, scene.Name(target));
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         // Only what is wrong with the temporary file is said to be its fault.
         if (std::string_view(c.reason).find("could not be made") == std::string_view::npos) {
-            EXPECT_EQ(failure->find("temporary"), std::string::npos) << *failure;
+            EXPECT_EQ(reason.find("temporary"), std::string::npos) << reason;
         }
         if (existed && fs::is_regular_file(scene.At(target))) {
             EXPECT_EQ(scene.Read(target), kOld);

@@ -4,9 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
-#include "Platform.h"
+#include "WideNames.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -108,7 +109,7 @@ void SplitName(Target& target)
 
 std::optional<std::string> Resolve(const std::string& path, Target& target)
 {
-    target.path = WideName(path);
+    target.path = Wide(path);
     const DWORD attributes = GetFileAttributesW(target.path.c_str());
     target.exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!target.exists) {
@@ -246,8 +247,8 @@ std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::st
     std::wstring temporaryPath;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = TemporaryName(NarrowName(target.name));
-        temporaryPath = target.folder + (target.folder.back() == L'\\' ? L"" : L"\\") + WideName(temporary);
+        temporary = TemporaryName(Narrow(target.name));
+        temporaryPath = target.folder + (target.folder.back() == L'\\' ? L"" : L"\\") + Wide(temporary);
         // CREATE_NEW fails on any name that is taken, a link's included.
         file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
@@ -502,7 +503,10 @@ std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::st
 
 #endif
 
-std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content)
+namespace {
+
+// Why the file could not be replaced.
+std::optional<std::string> Replace(const std::string& path, std::string_view content)
 {
     Target target;
     if (auto failure = Resolve(path, target))
@@ -513,6 +517,15 @@ std::optional<std::string> ReplaceFileContent(const std::string& path, std::stri
     if (HasOtherNames(target))
         return WriteInPlace(target, content);
     return ReplaceThroughTemporary(target, content);
+}
+
+}  // namespace
+
+WriteResult ReplaceFileContent(const std::string& path, std::string_view content)
+{
+    if (auto reason = Replace(path, content))
+        return WriteFailure{path, std::move(*reason)};
+    return {};
 }
 
 }  // namespace platform

@@ -19,20 +19,13 @@ inline constexpr char kSeparator = '/';
 
 // The process's current directory exactly as the system reports it, never cut;
 // nothing when the system cannot give it (its folder was removed, say).
-std::optional<std::string> CurrentDirectory();
-
-#ifdef _WIN32
-// A name in the ANSI code page as the wide calls take it, and back: the narrow
-// calls stop at MAX_PATH.
-std::wstring WideName(const std::string& bytes);
-std::string NarrowName(const std::wstring& wide);
-#endif
+[[nodiscard]] std::optional<std::string> CurrentDirectory();
 
 // A file opened for reading. Only a regular file opens: a folder, device,
 // pipe or socket "cannot be opened", so a reader can never block or run forever.
 class ReadOnlyFile {
 public:
-    static std::optional<ReadOnlyFile> Open(const std::string& path);
+    [[nodiscard]] static std::optional<ReadOnlyFile> Open(const std::string& path);
 
     ReadOnlyFile(ReadOnlyFile&& other) noexcept;
     ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;

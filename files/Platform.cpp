@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "WideNames.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <utility>
@@ -18,23 +20,6 @@ namespace platform {
 
 #ifdef _WIN32
 
-// Converted as the narrow calls would convert.
-std::wstring WideName(const std::string& bytes)
-{
-    const int length = static_cast<int>(bytes.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
-
-std::string NarrowName(const std::wstring& wide)
-{
-    const int length = static_cast<int>(wide.size());
-    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-    return bytes;
-}
-
 std::optional<std::string> CurrentDirectory()
 {
     std::wstring wide;
@@ -47,7 +32,7 @@ std::optional<std::string> CurrentDirectory()
             return std::nullopt;
         if (length < size) {
             wide.resize(length);
-            return NarrowName(wide);
+            return Narrow(wide);
         }
         size = length;  // the directory changed in between; this is the size it needs now
     }
@@ -56,7 +41,7 @@ std::optional<std::string> CurrentDirectory()
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)
 {
     // A folder does not open as a file; a device or pipe does, so its type is checked.
-    HANDLE file = CreateFileW(WideName(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
@@ -107,7 +92,7 @@ void ReadOnlyFile::SkipHole()
 
 void CreateFolder(const std::string& path)
 {
-    CreateDirectoryW(WideName(path).c_str(), nullptr);
+    CreateDirectoryW(Wide(path).c_str(), nullptr);
 }
 
 #else

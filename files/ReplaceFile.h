@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "WriteResult.h"
+
 namespace platform {
 
 // Replaces the content of the file at path. The bytes go to a fresh temporary
@@ -16,9 +18,9 @@ namespace platform {
 // is flushed to disk and renamed over the old file; the folder is flushed after.
 // A symbolic link is kept and the file it points to replaced. A file with other
 // hard links, or in a folder that takes no new file, is written in place.
-// A read-only file is refused. Returns why it failed, the old file then left as
-// it was (but for a failure in place) and no temporary file left behind.
-std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content);
+// A read-only file is refused. A failure names path and why, the old file then
+// left as it was (but for a failure in place) and no temporary file left behind.
+WriteResult ReplaceFileContent(const std::string& path, std::string_view content);
 
 // The steps of a replacement that a device can fail with no test able to cause it.
 enum class ReplaceStep { Write, Flush, Close, Rename };

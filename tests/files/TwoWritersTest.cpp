@@ -41,9 +41,9 @@ TEST(TwoWriters, NeverLeaveABrokenFileInPlace)
     std::string failures[2];
     auto writer = [&](int id) {
         for (int save = 0; save < kSaves; ++save)
-            if (const auto failure = platform::ReplaceFileContent(path, contents[id])) {
+            if (const WriteResult written = platform::ReplaceFileContent(path, contents[id]); !written) {
                 ++failedSaves;
-                failures[id] = *failure;
+                failures[id] = written.Failure().reason;
             }
         --writing;
     };
