@@ -6,5 +6,5 @@
 #include <QWidget>
 #include <array>
 
-// Two columns of five flat buttons, the first row's top at `top`.
-std::array<QToolButton*, 10> MakeEntryButtons(QWidget* parent, int top);
+// Two columns of five flat buttons, the first one's top-left corner at `first`.
+std::array<QToolButton*, 10> MakeEntryButtons(QWidget* parent, QPoint first);

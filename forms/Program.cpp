@@ -11,11 +11,14 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage)
     windows.sectionEditor = sectionEditor.get();
     about = std::make_unique<TForm4>(workspace);
     windows.about = about.get();
+    menuPreview = std::make_unique<MenuPreview>(workspace);
+    windows.menuPreview = menuPreview.get();
 }
 
 // The windows go first: they hold references into the records.
 Program::~Program()
 {
+    menuPreview.reset();
     about.reset();
     sectionEditor.reset();
     colourEditor.reset();

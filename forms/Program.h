@@ -1,4 +1,4 @@
-// One run of the program: its records and its four windows, created in their
+// One run of the program: its records and its windows, created in their
 // order. The program entry builds one, and so do the window tests and the
 // start-up benchmark, so that each gets the same world.
 #pragma once
@@ -9,6 +9,7 @@
 #include "AnsiCodePage.h"
 #include "ColourScheme.h"
 #include "LanguageTable.h"
+#include "MenuPreview.h"
 #include "ProjectModel.h"
 #include "Toolkit.h"
 #include "Unit1.h"
@@ -35,4 +36,5 @@ struct Program {
     std::unique_ptr<TForm2> colourEditor;
     std::unique_ptr<TForm3> sectionEditor;
     std::unique_ptr<TForm4> about;
+    std::unique_ptr<MenuPreview> menuPreview;
 };

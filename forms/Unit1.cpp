@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "Composition.h"
@@ -15,6 +16,7 @@
 #include "Fonts.h"
 #include "LanguageFile.h"
 #include "LineReader.h"
+#include "MenuPreview.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -31,7 +33,7 @@ constexpr int kMenuButtonTops[] = {48, 80, 112, 144, 176};
 TForm1::TForm1(Workspace& workspace) : w_(workspace)
 {
     setObjectName(QStringLiteral("Form1"));
-    MakeToolWindow(this, 514, 347, false);
+    MakeToolWindow(this, 539, 347, false);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Varnadel 1.6 [Menu Editor]"));
     CreateControls();
@@ -61,6 +63,9 @@ void TForm1::CreateControls()
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
     BitBtn4 = MakeButton(this, {488, 0, 25, 25}, true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
+    TryMenu = MakeButton(this, {513, 0, 25, 25}, true);
+    TryMenu->setObjectName(QStringLiteral("TryMenu"));
+    SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(8, 32, 497, 249);
@@ -125,6 +130,7 @@ void TForm1::CreateControls()
     setTabOrder(Button1, BitBtn4);
     setTabOrder(BitBtn4, Colour);
     setTabOrder(Colour, BitBtn1);
+    setTabOrder(BitBtn1, TryMenu);
     // The window first shows with the focus where the tab order starts, not
     // on the first button created.
     Edit1->setFocus();
@@ -143,6 +149,9 @@ void TForm1::CreateControls()
     connect(Redaktor, &QPushButton::clicked, this, [this] { RedaktorClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(TryMenu, &QPushButton::clicked, this, [this] { TryMenuClick(); });
+    auto* tryMenuKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(tryMenuKey, &QShortcut::activated, this, [this] { TryMenuClick(); });
 }
 
 void TForm1::ApplyLanguageCaptions()
@@ -160,6 +169,9 @@ void TForm1::ApplyLanguageCaptions()
     Label2->adjustSize();
     Back->setText(w_.Text(10));
     SpeedButton2->setText(w_.Text(11));
+    const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
+    TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
+    TryMenu->setAccessibleName(tryMenu);
 }
 
 void TForm1::ShowMenuCaptions()
@@ -321,6 +333,11 @@ void TForm1::RedaktorClick()
 void TForm1::BitBtn4Click()
 {
     ShowOrRaise(w_.windows.about);
+}
+
+void TForm1::TryMenuClick()
+{
+    w_.windows.menuPreview->Open();
 }
 
 void TForm1::BitBtn1Click()

@@ -92,7 +92,7 @@ void TForm3::CreateControls()
     Shape1->setGeometry(8, 55, 492, 247);
     Shape3 = new Shape(this);
     Shape3->setGeometry(17, 63, 477, 167);
-    SB = MakeEntryButtons(this, 71);
+    SB = MakeEntryButtons(this, {25, 71});
 
     ST1 = MakeStaticText(this, {17, 237, 390, 41});
     ST1->setFont(bold);

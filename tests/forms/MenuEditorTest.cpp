@@ -35,8 +35,9 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().Redaktor->text(), "Section Editor");
     EXPECT_EQ(form().Back->text(), "&Exit");
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
+    EXPECT_EQ(form().TryMenu->toolTip(), "Try the menu (F5)");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
-    EXPECT_EQ(form().size(), QSize(514, 347));
+    EXPECT_EQ(form().size(), QSize(539, 347));
     EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
 }
 
@@ -55,6 +56,7 @@ TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
 {
     const std::map<std::string, QWidget*> controls{
         {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
+        {"TryMenu", form().TryMenu},
         {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
         {"ST1", form().ST1}, {"StaticText2", form().StaticText2}, {"Back", form().Back},
         {"Edit2", form().Edit2}, {"Button1", form().Button1}};
@@ -64,7 +66,8 @@ TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
 INSTANTIATE_TEST_SUITE_P(
     Table, MenuEditorLayout,
     ::testing::Values(Placed{"New", {0, 0, 73, 25}}, Placed{"Redaktor", {336, 0, 129, 25}},
-                      Placed{"BitBtn4", {488, 0, 25, 25}}, Placed{"Shape1", {8, 32, 497, 249}},
+                      Placed{"BitBtn4", {488, 0, 25, 25}},
+                      Placed{"TryMenu", {513, 0, 25, 25}}, Placed{"Shape1", {8, 32, 497, 249}},
                       Placed{"SB5", {24, 176, 225, 25}}, Placed{"SB6", {264, 48, 225, 25}},
                       Placed{"ST1", {16, 216, 393, 41}}, Placed{"StaticText2", {16, 264, 393, 17}},
                       Placed{"Back", {416, 240, 81, 25}}, Placed{"Edit2", {104, 320, 393, 17}},
@@ -83,12 +86,12 @@ TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
     std::vector<QWidget*> order{QApplication::focusWidget()};
-    while (order.size() < 7) {
+    while (order.size() < 8) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                            form().Colour, form().BitBtn1, form().Edit1}));
+                                            form().Colour, form().BitBtn1, form().TryMenu, form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:

@@ -1,0 +1,255 @@
+#include "MenuPreview.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolButton>
+#include <string_view>
+
+#include "ApplyColourScheme.h"
+#include "Composition.h"
+#include "DiscPath.h"
+#include "EntryButtons.h"
+#include "FileNameText.h"
+#include "FileNames.h"
+#include "Folders.h"
+#include "Fonts.h"
+#include "ScreenPainters.h"
+
+namespace {
+
+// Where each part of a screen sits; the window is the player's screen.
+struct Place {
+    std::string_view part;
+    QRect geometry;
+};
+
+constexpr Place kPlaces[] = {
+    {"Screen", {0, 0, 492, 247}},
+    {"Background", {0, 0, 492, 247}},
+    {"Frame", {9, 8, 477, 167}},
+    {"Button1", {17, 16, 220, 25}},  // the others follow the player's rows
+    {"Description", {9, 182, 390, 41}},
+    {"Strip", {9, 232, 390, 15}},
+    {"BrowseCd", {403, 182, 83, 17}},
+    {"Exit", {403, 206, 83, 27}},
+};
+
+QRect PlaceOf(std::string_view part)
+{
+    for (const Place& place : kPlaces)
+        if (place.part == part)
+            return place.geometry;
+    return {};
+}
+
+// The title strip of the player's main menu, as the Menu editor shows it.
+const QString kTitle = QStringLiteral("Varnadel 1.6") + QString(23, QLatin1Char(' '));
+
+template <typename Control>
+Control* Named(Control* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+}  // namespace
+
+MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
+{
+    setObjectName(QStringLiteral("MenuPreview"));
+    const QRect screen = PlaceOf("Screen");
+    MakeToolWindow(this, screen.width(), screen.height(), false);
+    setFont(MsSansSerif(11));
+    SetCaption(this, QStringLiteral("Varnadel 1.6 [Try the menu]"));
+
+    Menu = MakeScreen("MenuScreen", "TitleStrip", "Exit");
+    Menu.strip->setText(kTitle);
+    SetPicture(Menu.exit, "application-exit", QStyle::SP_DialogCloseButton);
+    Section = MakeScreen("SectionScreen", "PathBox", "Back");
+    SetPicture(Section.exit, "go-previous", QStyle::SP_ArrowBack);
+    Section.page->hide();
+    for (QWidget* reacting : std::initializer_list<QWidget*>{Menu.background, Menu.description, Menu.strip}) {
+        reacting->setMouseTracking(true);
+        reacting->installEventFilter(this);
+    }
+
+    for (int k = 1; k <= 10; ++k) {
+        connect(Menu.buttons[k - 1], &QToolButton::clicked, this, [this, k] { MenuButtonClick(k); });
+        connect(Section.buttons[k - 1], &QToolButton::clicked, this, [this, k] { EntryClick(k); });
+    }
+    for (const Screen* shown : {&Menu, &Section})
+        connect(shown->browse, &QToolButton::clicked, this, [this] { BrowseClick(); });
+    connect(Menu.exit, &QToolButton::clicked, this, [this] { ExitClick(); });
+    connect(Section.exit, &QToolButton::clicked, this, [this] { BackClick(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { ExitClick(); });
+
+    ApplyLanguageCaptions();
+    PaintScheme();
+    CentreOnScreen(this);
+}
+
+MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripName, const char* exitName)
+{
+    Screen screen;
+    screen.page = Named(new QWidget(this), QString::fromLatin1(name));
+    screen.page->setGeometry(PlaceOf("Screen"));
+    screen.background = Named(new Shape(screen.page), QStringLiteral("Background"));
+    screen.background->setGeometry(PlaceOf("Background"));
+    screen.background->SetFilled(true);
+    screen.frame = Named(new Shape(screen.page), QStringLiteral("Frame"));
+    screen.frame->setGeometry(PlaceOf("Frame"));
+    screen.buttons = MakeEntryButtons(screen.page, PlaceOf("Button1").topLeft());
+    for (int k = 1; k <= 10; ++k)
+        Named(screen.buttons[k - 1], QStringLiteral("Button%1").arg(k));
+
+    QFont bold = font();
+    bold.setBold(true);
+    screen.description = Named(MakeStaticText(screen.page, PlaceOf("Description")), QStringLiteral("Description"));
+    screen.description->setFont(bold);
+    screen.strip = Named(MakeStaticText(screen.page, PlaceOf("Strip")), QString::fromLatin1(stripName));
+    screen.strip->setFont(bold);
+    screen.strip->setWordWrap(false);
+    screen.browse = Named(MakeFlatButton(screen.page, PlaceOf("BrowseCd")), QStringLiteral("BrowseCd"));
+    screen.browse->setFont(Tahoma(9, true));
+    screen.exit = Named(MakeFlatButton(screen.page, PlaceOf("Exit")), QString::fromLatin1(exitName));
+    screen.exit->setFont(Tahoma(13, true));
+
+    // The buttons react to the pointer on both screens; on the main menu the
+    // background, the description box and the title strip do as well.
+    for (QToolButton* button : screen.buttons) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+    return screen;
+}
+
+void MenuPreview::ApplyLanguageCaptions()
+{
+    SetCaption(this, w_.ToText(MenuPreviewCaption(w_.language)));
+    for (const Screen* screen : {&Menu, &Section}) {
+        screen->description->setText(w_.Text(9));
+        screen->browse->setText(w_.Text(11));
+    }
+    Menu.exit->setText(w_.Text(10));
+    Section.strip->setText(w_.Text(27));
+    Section.exit->setText(w_.Text(13));
+}
+
+// Every field paints, the player's default where the scheme has no colour.
+void MenuPreview::PaintScheme()
+{
+    const ColourScheme player = PlayerColourScheme(w_.colours);
+    for (const Screen* screen : {&Menu, &Section})
+        ApplyColourScheme(player, ScreenPainters({screen->background, screen->buttons, screen->description,
+                                                  screen->strip, screen->browse, screen->exit}));
+}
+
+void MenuPreview::Open()
+{
+    design_ = w_.model;
+    ApplyLanguageCaptions();
+    PaintScheme();
+    for (int k = 1; k <= kMenuItems; ++k)
+        Menu.buttons[k - 1]->setText(w_.ToText(design_.Item(k).caption));
+    ShowMenu();
+    ShowOrRaise(this);
+}
+
+void MenuPreview::ShowMenu()
+{
+    shownSection_ = 0;
+    Menu.description->setText(w_.Text(9));
+    Section.page->hide();
+    Menu.page->show();
+}
+
+void MenuPreview::ShowSection(int s)
+{
+    shownSection_ = s;
+    const ::Section& section = design_.SectionOf(s);
+    for (int k = 1; k <= kEntries; ++k)
+        Section.buttons[k - 1]->setText(w_.ToText(section.Entry(k).name));
+    Section.description->setText(w_.Text(9));
+    Section.strip->setText(w_.Text(27));
+    Menu.page->hide();
+    Section.page->show();
+}
+
+void MenuPreview::MenuButtonClick(int k)
+{
+    if (design_.InUse(k))
+        ShowSection(k);
+}
+
+void MenuPreview::MenuButtonMouseMove(int k)
+{
+    Menu.description->setText(w_.ToText(design_.Item(k).description));
+}
+
+void MenuPreview::MenuBackgroundMouseMove()
+{
+    Menu.description->setText(w_.Text(9));
+}
+
+void MenuPreview::EntryClick(int k)
+{
+    const std::string& path = design_.SectionOf(shownSection_).Entry(k).path;
+    const DiscFile found = FindOnDisc(ProjectFolderName(w_.baseDirectory), StoredNameBytes(path, w_.codePage));
+    if (found.outcome != DiscLookup::Found) {
+        const QString shownPath = w_.ToText(path);
+        w_.toolkit.ShowMessage(this, shownPath.isEmpty() ? w_.Text(32) : w_.Text(32) + QLatin1Char('\n') + shownPath);
+        return;
+    }
+    const QString file = FileNameText(found.file);
+    if (!w_.toolkit.StartFile(file))
+        w_.toolkit.ShowError(this, QStringLiteral("The system has no program that opens \"%1\"").arg(file));
+}
+
+void MenuPreview::EntryMouseMove(int k)
+{
+    const SectionEntry& entry = design_.SectionOf(shownSection_).Entry(k);
+    Section.description->setText(w_.ToText(entry.description));
+    Section.strip->setText(w_.ToText(entry.path));
+}
+
+void MenuPreview::BrowseClick()
+{
+    const std::string disc = ProjectFolderName(w_.baseDirectory);
+    const QString folder = FileNameText(disc);
+    if (platform::KindOf(disc) != platform::FileKind::Folder) {
+        w_.toolkit.ShowError(this, QStringLiteral("The disc folder \"%1\" does not exist yet: the Colour editor's "
+                                                  "Save creates it")
+                                       .arg(folder));
+        return;
+    }
+    if (!w_.toolkit.ShowFolder(folder))
+        w_.toolkit.ShowError(this, QStringLiteral("The disc folder \"%1\" could not be shown").arg(folder));
+}
+
+void MenuPreview::ExitClick()
+{
+    close();
+}
+
+void MenuPreview::BackClick()
+{
+    ShowMenu();
+}
+
+bool MenuPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (int k = 1; k <= 10; ++k) {
+            if (watched == Menu.buttons[k - 1])
+                MenuButtonMouseMove(k);
+            else if (watched == Section.buttons[k - 1])
+                EntryMouseMove(k);
+        }
+        if (watched == Menu.background || watched == Menu.description || watched == Menu.strip)
+            MenuBackgroundMouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}
