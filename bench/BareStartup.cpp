@@ -1,5 +1,5 @@
-// The baseline of the start-up: a plain Qt Widgets program that creates four
-// windows with as many controls of each kind as the program's four windows,
+// The baseline of the start-up: a plain Qt Widgets program that creates five
+// windows with as many controls of each kind as the program's five windows,
 // in the same fonts (the window's, bold and Tahoma bold as the designed
 // windows use them) and with as many buttons showing a style picture, but no
 // logic; it quits after the first window's first paint.
@@ -24,12 +24,13 @@ struct Controls {
     int pictures;  // buttons with a picture among the push and tool buttons
 };
 
-// Counted from the Menu editor, Colour editor, Section editor and About window.
+// Counted from the Menu editor, Colour editor, Section editor, About window and menu preview.
 constexpr Controls kWindows[] = {
-    {514, 347, 4, 2, 8, 12, 3, 0, 8},
+    {539, 347, 4, 2, 9, 12, 3, 0, 9},
     {508, 338, 2, 0, 9, 12, 2, 0, 4},
     {508, 393, 6, 3, 5, 12, 3, 1, 5},
     {281, 146, 4, 0, 2, 0, 1, 0, 0},
+    {492, 247, 4, 0, 0, 24, 6, 0, 2},
 };
 
 // Controls with captions, as the designed ones have.
@@ -48,7 +49,7 @@ void Add(QWidget* window, int count, int& top)
 constexpr QStyle::StandardPixmap kPictures[] = {
     QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_DesktopIcon,
     QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView, QStyle::SP_MessageBoxInformation,
-    QStyle::SP_DialogCloseButton, QStyle::SP_DialogResetButton, QStyle::SP_ArrowBack,
+    QStyle::SP_DialogCloseButton, QStyle::SP_DialogResetButton, QStyle::SP_ArrowBack, QStyle::SP_MediaPlay,
 };
 
 void AddPictures(QWidget* window, int count, std::size_t& next)

@@ -115,6 +115,8 @@ protected:
             opened.push_back("About");
         if (!world.toolkit.fileDialogsRun.empty())
             opened.push_back("language dialog");
+        if (world.menuPreview->isVisible())
+            opened.push_back("preview");
         return opened;
     }
 };
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuEditorEnter,
                                            EnterCase{"OnButton1", 2, "Colour editor"},
                                            EnterCase{"OnBitBtn4", 3, "About"},
                                            EnterCase{"OnColour", 4, "Colour editor"},
-                                           EnterCase{"OnBitBtn1", 5, "language dialog"}),
+                                           EnterCase{"OnBitBtn1", 5, "language dialog"},
+                                           EnterCase{"OnTryMenu", 6, "preview"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)

@@ -1,5 +1,5 @@
 // A fresh program world for window tests: a temporary base folder, a
-// scripted toolkit, and the program's records and four windows created there.
+// scripted toolkit, and the program's records and windows created there.
 #pragma once
 
 #include <string>
@@ -31,4 +31,5 @@ struct World {
     std::unique_ptr<TForm2>& colourEditor = program.colourEditor;
     std::unique_ptr<TForm3>& sectionEditor = program.sectionEditor;
     std::unique_ptr<TForm4>& about = program.about;
+    std::unique_ptr<MenuPreview>& menuPreview = program.menuPreview;
 };
