@@ -16,6 +16,7 @@
 #include "Folders.h"
 #include "Fonts.h"
 #include "ScreenPainters.h"
+#include "Unit1.h"
 
 namespace {
 
@@ -44,9 +45,6 @@ QRect PlaceOf(std::string_view part)
     return {};
 }
 
-// The title strip of the player's main menu, as the Menu editor shows it.
-const QString kTitle = QStringLiteral("Varnadel 1.6") + QString(23, QLatin1Char(' '));
-
 template <typename Control>
 Control* Named(Control* control, const QString& name)
 {
@@ -62,10 +60,8 @@ MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
     const QRect screen = PlaceOf("Screen");
     MakeToolWindow(this, screen.width(), screen.height(), false);
     setFont(MsSansSerif(11));
-    SetCaption(this, QStringLiteral("Varnadel 1.6 [Try the menu]"));
 
     Menu = MakeScreen("MenuScreen", "TitleStrip", "Exit");
-    Menu.strip->setText(kTitle);
     SetPicture(Menu.exit, "application-exit", QStyle::SP_DialogCloseButton);
     Section = MakeScreen("SectionScreen", "PathBox", "Back");
     SetPicture(Section.exit, "go-previous", QStyle::SP_ArrowBack);
@@ -86,8 +82,6 @@ MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { ExitClick(); });
 
-    ApplyLanguageCaptions();
-    PaintScheme();
     CentreOnScreen(this);
 }
 
@@ -134,6 +128,8 @@ void MenuPreview::ApplyLanguageCaptions()
         screen->browse->setText(w_.Text(11));
     }
     Menu.exit->setText(w_.Text(10));
+    // The player's title strip, as the Menu editor shows it.
+    Menu.strip->setText(w_.windows.menuEditor->StaticText2->text());
     Section.strip->setText(w_.Text(27));
     Section.exit->setText(w_.Text(13));
 }
