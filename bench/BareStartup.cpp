@@ -1,6 +1,6 @@
 // The baseline of the start-up: a plain Qt Widgets program that creates five
 // windows with as many controls of each kind as the program's five windows,
-// in the same fonts (the window's, bold and Tahoma bold as the designed
+// in the same fonts (the window's, bold and Tahoma bold as the program's
 // windows use them) and with as many buttons showing a style picture, but no
 // logic; it quits after the first window's first paint.
 #include <QApplication>
@@ -33,7 +33,7 @@ constexpr Controls kWindows[] = {
     {492, 247, 4, 0, 0, 24, 6, 0, 2},
 };
 
-// Controls with captions, as the designed ones have.
+// Controls with captions, as the program's have.
 template <typename Control>
 void Add(QWidget* window, int count, int& top)
 {

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" time valgrind
+scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARNADEL_BUILD_TESTS=OFF -DVARNADEL_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --parallel "$(nproc)" >/dev/null
 bin=$PWD/build/bench/bench

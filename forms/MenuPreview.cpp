@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QToolButton>
+#include <array>
 #include <string_view>
 
 #include "ApplyColourScheme.h"
@@ -20,45 +21,38 @@
 
 namespace {
 
-// Where each part of a screen sits; the window is the player's screen.
-struct Place {
-    std::string_view part;
-    QRect geometry;
-};
+// The window is the player's screen; both screens fill it, and their parts sit
+// alike, each screen naming its own strip and exit button.
+constexpr auto kPlaces = Joined(std::to_array<Place>({
+                                    {"MenuPreview", {0, 0, 492, 247}},
+                                    {"MenuScreen", {0, 0, 492, 247}},
+                                    {"SectionScreen", {0, 0, 492, 247}},
+                                    {"Background", {0, 0, 492, 247}},
+                                    {"Frame", {9, 8, 477, 167}},
+                                    {"Description", {9, 182, 390, 41}},
+                                    {"TitleStrip", {9, 232, 390, 15}},
+                                    {"PathBox", {9, 232, 390, 15}},
+                                    {"BrowseCd", {403, 182, 83, 17}},
+                                    {"Exit", {403, 206, 83, 27}},
+                                    {"Back", {403, 206, 83, 27}},
+                                }),
+                                EntryButtonPlaces({17, 16}));
 
-constexpr Place kPlaces[] = {
-    {"Screen", {0, 0, 492, 247}},
-    {"Background", {0, 0, 492, 247}},
-    {"Frame", {9, 8, 477, 167}},
-    {"Button1", {17, 16, 220, 25}},  // the others follow the player's rows
-    {"Description", {9, 182, 390, 41}},
-    {"Strip", {9, 232, 390, 15}},
-    {"BrowseCd", {403, 182, 83, 17}},
-    {"Exit", {403, 206, 83, 27}},
-};
-
-QRect PlaceOf(std::string_view part)
+const Place& At(std::string_view name)
 {
-    for (const Place& place : kPlaces)
-        if (place.part == part)
-            return place.geometry;
-    return {};
-}
-
-template <typename Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
+    return PlaceOf(kPlaces, name);
 }
 
 }  // namespace
 
+Places MenuPreview::PlaceTable()
+{
+    return kPlaces;
+}
+
 MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
 {
-    setObjectName(QStringLiteral("MenuPreview"));
-    const QRect screen = PlaceOf("Screen");
-    MakeToolWindow(this, screen.width(), screen.height(), false);
+    MakeToolWindow(this, At("MenuPreview"), false);
     setFont(MsSansSerif(11));
 
     Menu = MakeScreen("MenuScreen", "TitleStrip", "Exit");
@@ -88,27 +82,23 @@ MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
 MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripName, const char* exitName)
 {
     Screen screen;
-    screen.page = Named(new QWidget(this), QString::fromLatin1(name));
-    screen.page->setGeometry(PlaceOf("Screen"));
-    screen.background = Named(new Shape(screen.page), QStringLiteral("Background"));
-    screen.background->setGeometry(PlaceOf("Background"));
+    screen.page = new QWidget(this);
+    PutAt(screen.page, At(name));
+    screen.background = new Shape(screen.page, At("Background"));
     screen.background->SetFilled(true);
-    screen.frame = Named(new Shape(screen.page), QStringLiteral("Frame"));
-    screen.frame->setGeometry(PlaceOf("Frame"));
-    screen.buttons = MakeEntryButtons(screen.page, PlaceOf("Button1").topLeft());
-    for (int k = 1; k <= 10; ++k)
-        Named(screen.buttons[k - 1], QStringLiteral("Button%1").arg(k));
+    screen.frame = new Shape(screen.page, At("Frame"));
+    screen.buttons = MakeEntryButtons(screen.page, kPlaces);
 
     QFont bold = font();
     bold.setBold(true);
-    screen.description = Named(MakeStaticText(screen.page, PlaceOf("Description")), QStringLiteral("Description"));
+    screen.description = MakeStaticText(screen.page, At("Description"));
     screen.description->setFont(bold);
-    screen.strip = Named(MakeStaticText(screen.page, PlaceOf("Strip")), QString::fromLatin1(stripName));
+    screen.strip = MakeStaticText(screen.page, At(stripName));
     screen.strip->setFont(bold);
     screen.strip->setWordWrap(false);
-    screen.browse = Named(MakeFlatButton(screen.page, PlaceOf("BrowseCd")), QStringLiteral("BrowseCd"));
+    screen.browse = MakeFlatButton(screen.page, At("BrowseCd"));
     screen.browse->setFont(Tahoma(9, true));
-    screen.exit = Named(MakeFlatButton(screen.page, PlaceOf("Exit")), QString::fromLatin1(exitName));
+    screen.exit = MakeFlatButton(screen.page, At(exitName));
     screen.exit->setFont(Tahoma(13, true));
 
     // The buttons react to the pointer on both screens; on the main menu the
@@ -138,9 +128,12 @@ void MenuPreview::ApplyLanguageCaptions()
 void MenuPreview::PaintScheme()
 {
     const ColourScheme player = PlayerColourScheme(w_.colours);
-    for (const Screen* screen : {&Menu, &Section})
-        ApplyColourScheme(player, ScreenPainters({screen->background, screen->buttons, screen->description,
-                                                  screen->strip, screen->browse, screen->exit}));
+    for (const Screen* screen : {&Menu, &Section}) {
+        // The player's scheme has a colour in every field, so no text is refused.
+        static_cast<void>(ApplyColourScheme(player, ScreenPainters({screen->background, screen->buttons,
+                                                                    screen->description, screen->strip,
+                                                                    screen->browse, screen->exit})));
+    }
 }
 
 void MenuPreview::Open()

@@ -18,6 +18,10 @@ class MenuPreview : public QWidget {
 public:
     explicit MenuPreview(Workspace& workspace);
 
+    // Where the window, its two screens and their parts sit, by name; the
+    // window is built from it.
+    static Places PlaceTable();
+
     // One of the player's two screens; both are laid out alike.
     struct Screen {
         QWidget* page;

@@ -18,7 +18,10 @@ class TForm1 : public QWidget {
 public:
     TForm1(Workspace& workspace);
 
-    // Controls, named as designed; tests drive them.
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
+    // The controls; each carries its member's name as its object name.
     QPushButton* New;
     QPushButton* Load;
     QPushButton* Save;

@@ -40,7 +40,8 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
         settings->Read(candidate, kTextLimit);
     if (candidate.empty() || !platform::ReadOnlyFile::Open(candidate))
         candidate = FallbackLanguageFileName(baseDirectory);
-    ReadLanguageFile(table, candidate);
+    // A fallback that cannot be read either leaves the table as it was.
+    static_cast<void>(ReadLanguageFile(table, candidate));
 }
 
 std::optional<std::string> LanguageChoiceRefusal(const std::string& path)
@@ -53,7 +54,7 @@ std::optional<std::string> LanguageChoiceRefusal(const std::string& path)
     return std::nullopt;
 }
 
-std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path)
+WriteResult SaveLanguageChoice(const std::string& baseDirectory, const std::string& path)
 {
     return WriteText(ProgramSettingsFileName(baseDirectory), path);
 }

@@ -35,7 +35,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
     return box.exec();
 }
 
-// "Language Files|*.lng" is the design's filter notation; Qt wants "Language Files (*.lng)".
+// Filters are kept in the Windows notation, "Language Files|*.lng"; Qt wants "Language Files (*.lng)".
 QString QtFilter(const QString& filter)
 {
     const auto parts = filter.split(QLatin1Char('|'));

@@ -17,7 +17,6 @@ struct FileDialogSpec {
     QString filter;      // "Description|*.ext", empty for none
     QString directory;   // empty: no initial folder set
     QString fileName;    // kept between uses
-    bool hideReadOnly = false;
     bool pathMustExist = false;
     bool fileMustExist = false;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "Named.h"
 #include "World.h"
 
 namespace {
@@ -76,12 +77,8 @@ TEST_F(ButtonPictures, MenuEditorButtonsAreNeverBlankWithoutATheme)
     QIcon::setThemeName(QStringLiteral("missing"));
     World world;
     const TForm1& form = *world.menuEditor;
-    const std::map<const char*, QAbstractButton*> buttons{
-        {"New", form.New}, {"Load", form.Load}, {"Save", form.Save}, {"Colour", form.Colour},
-        {"Redaktor", form.Redaktor}, {"BitBtn1", form.BitBtn1}, {"BitBtn4", form.BitBtn4},
-        {"Back", form.Back}};
-    for (const auto& [name, button] : buttons)
-        EXPECT_TRUE(ShowsSomething(PictureOf(button))) << name;
+    for (const char* name : {"New", "Load", "Save", "Colour", "Redaktor", "BitBtn1", "BitBtn4", "TryMenu", "Back"})
+        EXPECT_TRUE(ShowsSomething(PictureOf(&Named<QAbstractButton>(form, name)))) << name;
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ int CaptionWidth(const QAbstractButton& button)
     return button.icon().isNull() ? text : text + button.iconSize().width() + 4;
 }
 
-// A translation must fit the designed places: a flat button elides a caption
+// A translation must fit the windows' fixed places: a flat button elides a caption
 // that is too wide, and a label runs under the field beside it.
 TEST_P(ShippedLanguage, EveryTextFitsItsControl)
 {
@@ -193,7 +193,6 @@ TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
     EXPECT_EQ(first.filter, "Language Files|*.lng");
     EXPECT_EQ(first.directory, QString::fromStdString(world.folder.Base() + "/Languages/"));
     EXPECT_EQ(first.fileName, "");
-    EXPECT_TRUE(first.hideReadOnly);
     EXPECT_TRUE(first.pathMustExist);
     EXPECT_FALSE(first.fileMustExist);
     EXPECT_EQ(world.toolkit.fileDialogsRun[1].fileName, QString::fromStdString(world.File("Languages/German.lng")));
@@ -240,7 +239,7 @@ TEST_F(LanguageSwitch, ChoiceIsRememberedAloneAndTheNextStartUsesIt)
     Choose("Languages/German.lng");
     EXPECT_EQ(world.folder.Read("Settings.auf"), world.File("Languages/German.lng"));
     world.language = LanguageTable{};
-    TForm1 restarted(world.workspace);
+    TForm1 restarted(world);
     EXPECT_EQ(restarted.windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
 }
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "Placed.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -50,29 +50,10 @@ TEST(MenuEditorWithoutLanguages, StartsWithEmptyCaptionsAndCreatesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path()));
 }
 
-class MenuEditorLayout : public MenuEditor, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
+TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
-        {"TryMenu", form().TryMenu},
-        {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
-        {"ST1", form().ST1}, {"StaticText2", form().StaticText2}, {"Back", form().Back},
-        {"Edit2", form().Edit2}, {"Button1", form().Button1}};
-    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+    ExpectPlacedAsTable(form(), TForm1::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, MenuEditorLayout,
-    ::testing::Values(Placed{"New", {0, 0, 73, 25}}, Placed{"Redaktor", {336, 0, 129, 25}},
-                      Placed{"BitBtn4", {488, 0, 25, 25}},
-                      Placed{"TryMenu", {513, 0, 25, 25}}, Placed{"Shape1", {8, 32, 497, 249}},
-                      Placed{"SB5", {24, 176, 225, 25}}, Placed{"SB6", {264, 48, 225, 25}},
-                      Placed{"ST1", {16, 216, 393, 41}}, Placed{"StaticText2", {16, 264, 393, 17}},
-                      Placed{"Back", {416, 240, 81, 25}}, Placed{"Edit2", {104, 320, 393, 17}},
-                      Placed{"Button1", {592, 64, 41, 17}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 // Shows the window as the active one, its focus where it first goes.
 void ShowActive(QWidget& window)

@@ -12,9 +12,10 @@
 
 #include "FileNameText.h"
 #include "LanguageFile.h"
+#include "Named.h"
 #include "PaintedColour.h"
+#include "PlacedAsTable.h"
 #include "Platform.h"
-#include "Placed.h"
 #include "World.h"
 
 namespace {
@@ -276,37 +277,41 @@ TEST(PreviewTexts, ComeFromTheTableWhereALanguageFileLacksThem)
     EXPECT_EQ(world.menuPreview->windowTitle(), QString::fromUtf8("Varnadel 1.6 [Men\u00fc testen]"));
 }
 
-// Where a screen's parts sit, by the object names tests and tools find them by.
-class PreviewLayout : public Preview, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(PreviewLayout, PartSitsWhereThePlayerHasIt)
+// The rows of the preview's table with these names, in this order.
+std::vector<Place> RowsOf(std::initializer_list<const char*> names, bool withEntryButtons)
 {
-    const QString path = QString::fromLatin1(GetParam().control);
-    const QWidget* screen = preview().findChild<QWidget*>(path.section('/', 0, 0), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(screen, nullptr);
-    const QWidget* part = screen->findChild<QWidget*>(path.section('/', 1, 1));
-    ASSERT_NE(part, nullptr) << GetParam().control;
-    EXPECT_EQ(part->geometry(), GetParam().geometry);
+    std::vector<Place> rows;
+    for (const char* name : names)
+        rows.push_back(PlaceOf(MenuPreview::PlaceTable(), name));
+    if (withEntryButtons)
+        for (const char* name : kSBNames)
+            rows.push_back(PlaceOf(MenuPreview::PlaceTable(), name));
+    return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PreviewLayout,
-    ::testing::Values(Placed{"MenuScreen/Background", {0, 0, 492, 247}}, Placed{"MenuScreen/Frame", {9, 8, 477, 167}},
-                      Placed{"MenuScreen/Button1", {17, 16, 220, 25}}, Placed{"MenuScreen/Button2", {17, 50, 220, 24}},
-                      Placed{"MenuScreen/Button5", {17, 144, 220, 25}}, Placed{"MenuScreen/Button6", {253, 16, 221, 25}},
-                      Placed{"MenuScreen/Button10", {253, 144, 221, 25}},
-                      Placed{"MenuScreen/Description", {9, 182, 390, 41}},
-                      Placed{"MenuScreen/TitleStrip", {9, 232, 390, 15}},
-                      Placed{"MenuScreen/BrowseCd", {403, 182, 83, 17}}, Placed{"MenuScreen/Exit", {403, 206, 83, 27}},
-                      Placed{"SectionScreen/Background", {0, 0, 492, 247}},
-                      Placed{"SectionScreen/Button4", {17, 112, 220, 24}},
-                      Placed{"SectionScreen/PathBox", {9, 232, 390, 15}},
-                      Placed{"SectionScreen/Back", {403, 206, 83, 27}}),
-    [](const auto& info) {
-        std::string name = info.param.control;
-        name.erase(name.find('/'), 1);
-        return name;
-    });
+TEST_F(Preview, WindowAndBothScreensSitAtTheirPlaces)
+{
+    ExpectPlacedAsTable(preview(), RowsOf({"MenuPreview", "MenuScreen", "SectionScreen"}, false));
+    ExpectPlacedAsTable(*preview().Menu.page,
+                        RowsOf({"MenuScreen", "Background", "Frame", "Description", "TitleStrip", "BrowseCd", "Exit"}, true));
+    ExpectPlacedAsTable(*preview().Section.page,
+                        RowsOf({"SectionScreen", "Background", "Frame", "Description", "PathBox", "BrowseCd", "Back"}, true));
+}
+
+// Each screen is the Colour editor's sample of the player's screen, moved to the window's corner.
+TEST_F(Preview, ScreensAreTheColourEditorsSampleAtTheCorner)
+{
+    const QWidget& colour = *world.colourEditor;
+    const QPoint corner = Named(colour, "Shape1").pos();
+    std::vector<std::pair<const char*, const char*>> parts{
+        {"Background", "Shape1"}, {"Frame", "Shape3"}, {"Description", "ST1"}, {"TitleStrip", "ST2"},
+        {"BrowseCd", "Browse"},   {"Exit", "Exit"}};
+    for (const char* name : kSBNames)
+        parts.emplace_back(name, name);
+    for (const auto& [part, sample] : parts)
+        EXPECT_EQ(Named(Named(preview(), "MenuScreen"), part).geometry(), Named(colour, sample).geometry().translated(-corner))
+            << part;
+}
 
 TEST_F(Preview, PictureButtonSitsAtTheEndOfTheBarAndNothingElseMoves)
 {

@@ -159,7 +159,7 @@ TEST(SaveLanguageChoice, WritesThePathAloneWithoutLineEnd)
 {
     TempFolder folder;
     folder.Write("Settings.auf", "a much longer previous content\r\n");
-    EXPECT_FALSE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
+    EXPECT_TRUE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
     EXPECT_EQ(folder.Read("Settings.auf"), "/x/German.lng");
 }
 
@@ -179,7 +179,7 @@ TEST_P(RememberingAPath, IsRefusedExactlyWhenItWouldNotComeBackWhole)
 {
     const PathCase& c = GetParam();
     TempFolder folder;
-    ASSERT_FALSE(SaveLanguageChoice(folder.Base(), c.path));
+    ASSERT_TRUE(SaveLanguageChoice(folder.Base(), c.path));
     std::string back;
     LineReader::Open(ProgramSettingsFileName(folder.Base()))->Read(back, kTextLimit);
     EXPECT_EQ(back == c.path, c.remembered);
@@ -200,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveLanguageChoice, ReportsAFileThatCannotBeWritten)
 {
     TempFolder folder;
-    const auto failure = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
-    EXPECT_FALSE(failure->reason.empty());
+    const WriteResult saved = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Failure().file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
+    EXPECT_FALSE(saved.Failure().reason.empty());
 }
 
 TEST(Composition, CaptionsAndDefaultNames)

@@ -77,7 +77,7 @@ bool DrawEnglish(const QDir& output)
     }
     if (!Save(*world.about, output, "about.png"))
         return false;
-    // The Colour editor as it first opens: the sample in its designed colours.
+    // The Colour editor as it first opens: the sample in its starting colours.
     if (!Show(*world.colourEditor)) {
         std::fprintf(stderr, "could not draw the Colour editor\n");
         return false;
