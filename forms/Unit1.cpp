@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -16,6 +17,7 @@
 #include "FileNameText.h"
 #include "Fonts.h"
 #include "LanguageFile.h"
+#include "MenuPreview.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -26,7 +28,7 @@
 namespace {
 
 constexpr Place kPlaces[] = {
-    {"Form1", {0, 0, 514, 347}},
+    {"Form1", {0, 0, 539, 347}},
     {"New", {0, 0, 73, 25}},
     {"Load", {72, 0, 89, 25}},
     {"Save", {160, 0, 89, 25}},
@@ -34,6 +36,7 @@ constexpr Place kPlaces[] = {
     {"Redaktor", {336, 0, 129, 25}},
     {"BitBtn1", {464, 0, 25, 25}},
     {"BitBtn4", {488, 0, 25, 25}},
+    {"TryMenu", {513, 0, 25, 25}},
     {"Shape1", {8, 32, 497, 249}},
     {"Shape3", {16, 40, 481, 169}},
     {"SB1", {24, 48, 225, 25}},
@@ -103,6 +106,8 @@ void TForm1::CreateControls()
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
     BitBtn4 = MakeButton(this, At("BitBtn4"), true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
+    TryMenu = MakeButton(this, At("TryMenu"), true);
+    SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
 
     Shape1 = new Shape(this, At("Shape1"));
     Shape3 = new Shape(this, At("Shape3"));
@@ -160,6 +165,7 @@ void TForm1::CreateControls()
     setTabOrder(Button1, BitBtn4);
     setTabOrder(BitBtn4, Colour);
     setTabOrder(Colour, BitBtn1);
+    setTabOrder(BitBtn1, TryMenu);
     // The window first shows with the focus where the tab order starts, not
     // on the first button created.
     Edit1->setFocus();
@@ -178,6 +184,9 @@ void TForm1::CreateControls()
     connect(Redaktor, &QPushButton::clicked, this, [this] { RedaktorClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(TryMenu, &QPushButton::clicked, this, [this] { TryMenuClick(); });
+    auto* tryMenuKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(tryMenuKey, &QShortcut::activated, this, [this] { TryMenuClick(); });
 }
 
 void TForm1::ApplyLanguageCaptions()
@@ -195,6 +204,9 @@ void TForm1::ApplyLanguageCaptions()
     Label2->adjustSize();
     Back->setText(w_.Text(10));
     SpeedButton2->setText(w_.Text(11));
+    const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
+    TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
+    TryMenu->setAccessibleName(tryMenu);
 }
 
 void TForm1::ShowMenuCaptions()
@@ -362,6 +374,11 @@ void TForm1::RedaktorClick()
 void TForm1::BitBtn4Click()
 {
     ShowOrRaise(w_.windows.about);
+}
+
+void TForm1::TryMenuClick()
+{
+    w_.windows.menuPreview->Open();
 }
 
 void TForm1::BitBtn1Click()

@@ -29,6 +29,7 @@ public:
     QPushButton* Redaktor;
     QPushButton* BitBtn1;
     QPushButton* BitBtn4;
+    QPushButton* TryMenu;  // opens the menu preview, as F5 does
     Shape* Shape1;
     Shape* Shape3;
     std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
@@ -67,6 +68,7 @@ public:
     void RedaktorClick();
     void BitBtn4Click();
     void BitBtn1Click();
+    void TryMenuClick();
 
     // The Save command; a file that could not be written is reported.
     void SaveProject();

@@ -66,7 +66,7 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"EPath", {96, 365, 327, 16}},
                                     {"Browse", {428, 365, 66, 16}},
                                 }),
-                                EntryButtonPlaces(71));
+                                EntryButtonPlaces({25, 71}));
 
 const Place& At(std::string_view name)
 {
@@ -120,7 +120,8 @@ void TForm3::CreateControls()
     // Dropped down, the list keeps the colours it has when closed.
     SetBackground(ComboBox1->view(), kNavy);
     SetTextColour(ComboBox1->view(), systemWindow);
-    SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
+    // The labels are fitted to their controls when the window shows, in the language's texts.
+    Label1->setText(QStringLiteral("Section:"));
 
     Shape1 = new Shape(this, At("Shape1"));
     Shape3 = new Shape(this, At("Shape3"));
@@ -148,13 +149,13 @@ void TForm3::CreateControls()
     Shape2 = new Shape(this, At("Shape2"));
     Label2 = MakeLabel(this, At("Label2"), true);
     ENazv = MakeEdit(this, At("ENazv"));
-    SetLabelText(Label2, QStringLiteral("Name:"), ENazv);
+    Label2->setText(QStringLiteral("Name:"));
     Label3 = MakeLabel(this, At("Label3"), true);
     EOpys = MakeEdit(this, At("EOpys"));
-    SetLabelText(Label3, QStringLiteral("Description:"), EOpys);
+    Label3->setText(QStringLiteral("Description:"));
     Label4 = MakeLabel(this, At("Label4"), true);
     EPath = MakeEdit(this, At("EPath"));
-    SetLabelText(Label4, QStringLiteral("Path:"), EPath);
+    Label4->setText(QStringLiteral("Path:"));
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
     SetTextColour(EPath, systemWindow);

@@ -7,5 +7,5 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 # The cross build of the core for Windows and Wine to run its tests.
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine64)
-BENCH_PACKAGES=(time valgrind)
+BENCH_PACKAGES=(time valgrind xvfb python3)
 ICON_PACKAGES=(librsvg2-bin)

@@ -1,12 +1,11 @@
 #include "Controls.h"
 
-#include <QVariant>
-
 #include <QApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+
+#include "Pictures.h"
 
 namespace {
 
@@ -96,27 +95,9 @@ QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop)
     return button;
 }
 
-namespace {
-
-// A style's picture is costly to make (every size of it is read), so buttons
-// that show the same one share it; it is kept on the style, and goes with it.
-QIcon StylePicture(QStyle* style, QStyle::StandardPixmap which)
-{
-    const QByteArray key = "varnadelPicture" + QByteArray::number(which);
-    const QVariant kept = style->property(key.constData());
-    if (kept.isValid())
-        return kept.value<QIcon>();
-    const QIcon picture = style->standardIcon(which);
-    style->setProperty(key.constData(), picture);
-    return picture;
-}
-
-}  // namespace
-
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback)
 {
-    const QString name = QString::fromLatin1(themeName);
-    button->setIcon(QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : StylePicture(button->style(), fallback));
+    button->setIcon(ButtonPicture(button->style(), themeName, fallback));
     button->setIconSize(QSize(16, 16));
 }
 

@@ -36,8 +36,9 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().Redaktor->text(), "Section Editor");
     EXPECT_EQ(form().Back->text(), "&Exit");
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
+    EXPECT_EQ(form().TryMenu->toolTip(), "Try the menu (F5)");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
-    EXPECT_EQ(form().size(), QSize(514, 347));
+    EXPECT_EQ(form().size(), QSize(539, 347));
     EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
 }
 
@@ -67,12 +68,12 @@ TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
     std::vector<QWidget*> order{QApplication::focusWidget()};
-    while (order.size() < 7) {
+    while (order.size() < 8) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                            form().Colour, form().BitBtn1, form().Edit1}));
+                                            form().Colour, form().BitBtn1, form().TryMenu, form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:
@@ -96,6 +97,8 @@ protected:
             opened.push_back("About");
         if (!world.toolkit.fileDialogsRun.empty())
             opened.push_back("language dialog");
+        if (world.menuPreview->isVisible())
+            opened.push_back("preview");
         return opened;
     }
 };
@@ -114,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuEditorEnter,
                                            EnterCase{"OnButton1", 2, "Colour editor"},
                                            EnterCase{"OnBitBtn4", 3, "About"},
                                            EnterCase{"OnColour", 4, "Colour editor"},
-                                           EnterCase{"OnBitBtn1", 5, "language dialog"}),
+                                           EnterCase{"OnBitBtn1", 5, "language dialog"},
+                                           EnterCase{"OnTryMenu", 6, "preview"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)
