@@ -1,5 +1,5 @@
-// The baseline of the start-up: a plain Qt Widgets program that creates four
-// windows with as many controls of each kind as the program's four windows,
+// The baseline of the start-up: a plain Qt Widgets program that creates five
+// windows with as many controls of each kind as the program's five windows,
 // with captions, in the same fonts (the window's, bold and Tahoma bold as the
 // program's windows use them), and nothing else; it quits after the first
 // window's first paint by itself, so that the library that ends the real
@@ -23,12 +23,13 @@ struct Controls {
     int labels, edits, pushButtons, toolButtons, plainWidgets, lists;
 };
 
-// Counted from the Menu editor, Colour editor, Section editor and About window.
+// Counted from the Menu editor, Colour editor, Section editor, About window and menu preview.
 constexpr Controls kWindows[] = {
-    {514, 347, 4, 2, 8, 12, 3, 0},
+    {539, 347, 4, 2, 9, 12, 3, 0},
     {508, 338, 2, 0, 9, 12, 2, 0},
     {508, 393, 6, 3, 5, 12, 3, 1},
     {281, 146, 4, 0, 2, 0, 1, 0},
+    {492, 247, 4, 0, 0, 24, 6, 0},
 };
 
 // Controls with captions, as the program's have.

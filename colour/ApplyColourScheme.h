@@ -24,3 +24,7 @@ struct ColourPainters {
 // paints as the field's colour in the default scheme. Stops at the first text
 // that is no colour and returns its error text; the fields before it stay painted.
 [[nodiscard]] std::optional<std::string> ApplyColourScheme(const ColourScheme& scheme, const ColourPainters& paint);
+
+// The scheme as the player paints its screens: a field that is blank or no
+// colour gets the default scheme's text for it, so every field paints.
+ColourScheme PlayerColourScheme(const ColourScheme& scheme);

@@ -24,6 +24,9 @@ public:
     // Reads a line and throws it away.
     bool Skip();
 
+    // True once a value has met the end of the file.
+    bool Ended() const { return finished_; }
+
 private:
     explicit LineReader(platform::ReadOnlyFile file);
     bool Fill();

@@ -10,4 +10,6 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, s
     windows.sectionEditor = sectionEditor.get();
     about = std::make_unique<TForm4>(*this);
     windows.about = about.get();
+    menuPreview = std::make_unique<MenuPreview>(*this);
+    windows.menuPreview = menuPreview.get();
 }

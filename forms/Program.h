@@ -1,10 +1,11 @@
-// One run of the program: the world record and its four windows, created in
+// One run of the program: the world record and its windows, created in
 // their order. The program entry builds one, and so do the window tests and
 // the start-up benchmark, so that each gets the same world.
 #pragma once
 
 #include <memory>
 
+#include "MenuPreview.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -21,4 +22,5 @@ struct Program : Workspace {
     std::unique_ptr<TForm2> colourEditor;
     std::unique_ptr<TForm3> sectionEditor;
     std::unique_ptr<TForm4> about;
+    std::unique_ptr<MenuPreview> menuPreview;
 };

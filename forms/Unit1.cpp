@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "ByteLimits.h"
 #include "Composition.h"
@@ -15,6 +17,7 @@
 #include "FileNameText.h"
 #include "Fonts.h"
 #include "LanguageFile.h"
+#include "MenuPreview.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -25,7 +28,7 @@
 namespace {
 
 constexpr Place kPlaces[] = {
-    {"Form1", {0, 0, 514, 347}},
+    {"Form1", {0, 0, 539, 347}},
     {"New", {0, 0, 73, 25}},
     {"Load", {72, 0, 89, 25}},
     {"Save", {160, 0, 89, 25}},
@@ -33,6 +36,7 @@ constexpr Place kPlaces[] = {
     {"Redaktor", {336, 0, 129, 25}},
     {"BitBtn1", {464, 0, 25, 25}},
     {"BitBtn4", {488, 0, 25, 25}},
+    {"TryMenu", {513, 0, 25, 25}},
     {"Shape1", {8, 32, 497, 249}},
     {"Shape3", {16, 40, 481, 169}},
     {"SB1", {24, 48, 225, 25}},
@@ -104,6 +108,8 @@ void TForm1::CreateControls()
     BitBtn4 = MakeButton(this, At("BitBtn4"), true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
     BitBtn4->setAccessibleName(QStringLiteral("About"));
+    TryMenu = MakeButton(this, At("TryMenu"), true);
+    SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
 
     Shape1 = new Shape(this, At("Shape1"));
     Shape3 = new Shape(this, At("Shape3"));
@@ -164,6 +170,7 @@ void TForm1::CreateControls()
     setTabOrder(Button1, BitBtn4);
     setTabOrder(BitBtn4, Colour);
     setTabOrder(Colour, BitBtn1);
+    setTabOrder(BitBtn1, TryMenu);
     // The window first shows with the focus where the tab order starts, not
     // on the first button created.
     Edit1->setFocus();
@@ -182,6 +189,9 @@ void TForm1::CreateControls()
     connect(Redaktor, &QPushButton::clicked, this, [this] { RedaktorClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(TryMenu, &QPushButton::clicked, this, [this] { TryMenuClick(); });
+    auto* tryMenuKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(tryMenuKey, &QShortcut::activated, this, [this] { TryMenuClick(); });
 }
 
 void TForm1::ApplyLanguageCaptions()
@@ -199,6 +209,9 @@ void TForm1::ApplyLanguageCaptions()
     Label2->adjustSize();
     SetInertCaption(Back, w_.Text(10));
     SetInertCaption(SpeedButton2, w_.Text(11));
+    const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
+    TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
+    TryMenu->setAccessibleName(tryMenu);
 }
 
 void TForm1::ShowMenuCaptions()
@@ -214,8 +227,13 @@ void TForm1::ShowDescription(const QString& text)
 
 void TForm1::FormCreate()
 {
-    // The one place the BaseDirectory is set: at start and on New.
-    w_.baseDirectory = RunStartUpSequence(w_.model, w_.language);
+    // The one place the BaseDirectory is set: at start and on New. On New a
+    // folder that has gone since keeps the BaseDirectory it had.
+    const auto baseDirectory = RunStartUpSequence(w_.model, w_.language, w_.codePage.Leads(), w_.baseDirectory);
+    if (!baseDirectory)
+        throw std::runtime_error("The folder Varnadel was started in cannot be found (it may have been removed). "
+                                 "Varnadel keeps its files below that folder, so it cannot start");
+    w_.baseDirectory = *baseDirectory;
     ApplyLanguageCaptions();
 }
 
@@ -318,18 +336,17 @@ void TForm1::LoadClick()
     w_.model.MenuSaved = true;
 }
 
-bool TForm1::SaveProject()
+void TForm1::SaveProject()
 {
     auto written = WriteProjectFile(w_.model, w_.baseDirectory);
     if (written)
         written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (!written) {
         ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
-        return false;
+        return;
     }
     w_.model.MenuSaved = true;
     w_.toolkit.ShowMessage(this, w_.Text(12));
-    return true;
 }
 
 void TForm1::SaveClick()
@@ -352,8 +369,9 @@ void TForm1::RedaktorClick()
     if (!w_.model.MenuSaved) {
         if (!w_.toolkit.AskYesNo(this, w_.Text(18), w_.Text(3)))
             return;
-        if (!SaveProject())
-            return;
+        // A failed save has been reported; the edits stay in memory, unsaved,
+        // and the Section editor opens all the same.
+        SaveProject();
     }
     ShowOrRaise(w_.windows.sectionEditor);
 }
@@ -361,6 +379,11 @@ void TForm1::RedaktorClick()
 void TForm1::BitBtn4Click()
 {
     ShowOrRaise(w_.windows.about);
+}
+
+void TForm1::TryMenuClick()
+{
+    w_.windows.menuPreview->Open();
 }
 
 void TForm1::BitBtn1Click()
@@ -379,7 +402,7 @@ void TForm1::BitBtn1Click()
     if (!ReadLanguageFile(w_.language, path))
         return;
     const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, path);
-    ResetMenuCaptions(w_.model, w_.language);
+    ResetMenuCaptions(w_.model, w_.language, w_.codePage.Leads());
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.
     if (!saved)

@@ -29,6 +29,7 @@ public:
     QPushButton* Redaktor;
     QPushButton* BitBtn1;
     QPushButton* BitBtn4;
+    QPushButton* TryMenu;  // opens the menu preview, as F5 does
     Shape* Shape1;
     Shape* Shape3;
     std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
@@ -67,9 +68,10 @@ public:
     void RedaktorClick();
     void BitBtn4Click();
     void BitBtn1Click();
+    void TryMenuClick();
 
-    // The Save command; false when a file could not be written (already reported).
-    bool SaveProject();
+    // The Save command; a file that could not be written is reported.
+    void SaveProject();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

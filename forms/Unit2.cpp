@@ -11,6 +11,7 @@
 #include "EntryButtons.h"
 #include "Fonts.h"
 #include "PaintedColour.h"
+#include "ScreenPainters.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
 
@@ -34,7 +35,7 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"Browse", {411, 269, 83, 17}},
                                     {"Exit", {411, 293, 83, 27}},
                                 }),
-                                EntryButtonPlaces(103));
+                                EntryButtonPlaces({25, 103}));
 
 const Place& At(std::string_view name)
 {
@@ -54,6 +55,7 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Colour"));
     CreateControls();
+    painters_ = ScreenPainters({Shape1, SB, ST1, ST2, Browse, Exit});
     // The sample starts in the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
     SetTextColour(Exit, ReadableBlackText());
@@ -150,49 +152,49 @@ void TForm2::FormShow()
     PPopF->setText(w_.Text(22));
     PPutF->setText(w_.Text(22));
     for (int k = 1; k <= 10; ++k)
-        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
     ST1->setText(w_.Text(9));
     ST2->setText(w_.Text(27));
 }
 
-void TForm2::PickColour(std::string& field, Painter paint)
+void TForm2::PickColour(std::string& field, const PaintColour& paint)
 {
     // A cancelled dialog changes nothing; it keeps the colour accepted last.
     if (!w_.toolkit.RunColourDialog(this, CD1))
         return;
     const ColourValue value = ColourValueOf(CD1);
-    (this->*paint)(value);
+    paint(value);
     field = ColourToText(value);
 }
 
 void TForm2::FonClick()
 {
-    PickColour(w_.colours.BackgroundColour, &TForm2::PaintBackground);
+    PickColour(w_.colours.BackgroundColour, painters_.background);
 }
 
 void TForm2::POpysClick()
 {
-    PickColour(w_.colours.DescriptionBoxColour, &TForm2::PaintDescriptionBox);
+    PickColour(w_.colours.DescriptionBoxColour, painters_.descriptionBox);
 }
 
 void TForm2::PPutClick()
 {
-    PickColour(w_.colours.PathBoxColour, &TForm2::PaintPathBox);
+    PickColour(w_.colours.PathBoxColour, painters_.pathBox);
 }
 
 void TForm2::FonFClick()
 {
-    PickColour(w_.colours.ButtonFontColour, &TForm2::PaintButtonFont);
+    PickColour(w_.colours.ButtonFontColour, painters_.buttonFont);
 }
 
 void TForm2::PPopFClick()
 {
-    PickColour(w_.colours.DescriptionFontColour, &TForm2::PaintDescriptionFont);
+    PickColour(w_.colours.DescriptionFontColour, painters_.descriptionFont);
 }
 
 void TForm2::PPutFClick()
 {
-    PickColour(w_.colours.PathFontColour, &TForm2::PaintPathFont);
+    PickColour(w_.colours.PathFontColour, painters_.pathFont);
 }
 
 void TForm2::NewClick()
@@ -221,44 +223,6 @@ void TForm2::SaveClick()
 
 void TForm2::ApplyScheme(const ColourScheme& scheme)
 {
-    auto painter = [this](Painter paint) { return [this, paint](ColourValue value) { (this->*paint)(value); }; };
-    const ColourPainters painters{painter(&TForm2::PaintBackground),      painter(&TForm2::PaintDescriptionBox),
-                                  painter(&TForm2::PaintPathBox),         painter(&TForm2::PaintButtonFont),
-                                  painter(&TForm2::PaintDescriptionFont), painter(&TForm2::PaintPathFont)};
-    if (auto error = ApplyColourScheme(scheme, painters))
+    if (auto error = ApplyColourScheme(scheme, painters_))
         w_.toolkit.ShowError(this, w_.ToText(*error));
-}
-
-void TForm2::PaintBackground(ColourValue value)
-{
-    Shape1->SetFill(PaintedColour(value));
-}
-
-void TForm2::PaintDescriptionBox(ColourValue value)
-{
-    SetBackground(ST1, PaintedColour(value));
-}
-
-void TForm2::PaintPathBox(ColourValue value)
-{
-    SetBackground(ST2, PaintedColour(value));
-}
-
-void TForm2::PaintButtonFont(ColourValue value)
-{
-    const QColor colour = PaintedColour(value);
-    for (QToolButton* button : SB)
-        SetTextColour(button, colour);
-    SetTextColour(Browse, colour);
-    SetTextColour(Exit, colour);
-}
-
-void TForm2::PaintDescriptionFont(ColourValue value)
-{
-    SetTextColour(ST1, PaintedColour(value));
-}
-
-void TForm2::PaintPathFont(ColourValue value)
-{
-    SetTextColour(ST2, PaintedColour(value));
 }

@@ -69,7 +69,7 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"EPath", {96, 365, 327, 16}},
                                     {"Browse", {428, 365, 66, 16}},
                                 }),
-                                EntryButtonPlaces(71));
+                                EntryButtonPlaces({25, 71}));
 
 const Place& At(std::string_view name)
 {
@@ -218,7 +218,7 @@ void TForm3::FillSectionList()
 void TForm3::ShowDefaultEntryNames()
 {
     for (int k = 1; k <= kEntries; ++k)
-        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
 }
 
 void TForm3::ShowEntryNames()
@@ -279,7 +279,7 @@ void TForm3::ComboBox1Click()
             w_.model.SelectedSection = i;
     w_.model.SelectedEntry = 0;
     if (w_.model.SelectedSection != 0) {
-        NameEmptyEntries(w_.model.SectionOf(w_.model.SelectedSection), w_.language);
+        NameEmptyEntries(w_.model.SectionOf(w_.model.SelectedSection), w_.language, w_.codePage.Leads());
         ShowEntryNames();
     }
     EmptyFields();
@@ -359,7 +359,16 @@ void TForm3::BrowseClick()
     if (!chosen)
         return;  // a cancel keeps the entry's path
     lastBrowseFolder_ = QFileInfo(fileName).absolutePath();
-    ChosenEntry().path = w_.codePage.ToBytes(BrowsePath(fileName), kPathLimit);
+    // A cut path would name another file.
+    std::string path = w_.codePage.ToBytes(BrowsePath(fileName));
+    if (path.size() > kPathLimit) {
+        w_.toolkit.ShowError(this, QStringLiteral("The file \"%1\" cannot be chosen: its path on the disc would be "
+                                                  "longer than the %2 bytes an entry can hold")
+                                       .arg(fileName)
+                                       .arg(kPathLimit));
+        return;
+    }
+    ChosenEntry().path = std::move(path);
     EPath->setText(w_.ToText(ChosenEntry().path));
 }
 
@@ -373,8 +382,9 @@ void TForm3::BackClick()
     if (!w_.model.SectionsSaved) {
         if (!w_.toolkit.AskYesNo(this, w_.Text(19), QStringLiteral("!!!")))
             return;
-        if (!SaveSections())
-            return;
+        // A failed save has been reported; the edits stay in memory, unsaved,
+        // and the Menu editor returns all the same.
+        SaveSections();
     }
     ComboBox1->clear();
     ShowOrRaise(w_.windows.menuEditor);
@@ -395,7 +405,7 @@ void TForm3::FormClose()
 
 void TForm3::NewClick()
 {
-    ResetSections(w_.model, w_.language);
+    ResetSections(w_.model, w_.language, w_.codePage.Leads());
     w_.model.SectionsSaved = true;
     if (w_.model.SelectedSection == 0)
         return;
@@ -418,15 +428,14 @@ void TForm3::LoadClick()
     w_.model.SectionsSaved = true;
 }
 
-bool TForm3::SaveSections()
+void TForm3::SaveSections()
 {
     if (const WriteResult written = WriteProjectFile(w_.model, w_.baseDirectory); !written) {
         ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
-        return false;
+        return;
     }
     w_.model.SectionsSaved = true;
     w_.toolkit.ShowMessage(this, w_.Text(12));
-    return true;
 }
 
 void TForm3::SaveClick()

@@ -1,5 +1,5 @@
 // The world of one run: the process-wide records, the code page of stored
-// texts and the four windows, with the toolkit handed in. The program entry
+// texts and the windows, with the toolkit handed in. The program entry
 // (or a test) creates one; every window works on it by reference.
 #pragma once
 
@@ -17,13 +17,15 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class MenuPreview;
 
-// The four windows, filled in as they are created.
+// The windows, filled in as they are created.
 struct Windows {
     TForm1* menuEditor = nullptr;
     TForm2* colourEditor = nullptr;
     TForm3* sectionEditor = nullptr;
     TForm4* about = nullptr;
+    MenuPreview* menuPreview = nullptr;
 };
 
 struct Workspace {

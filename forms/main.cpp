@@ -1,4 +1,4 @@
-// Program entry: the application, the four windows in their order, the message loop.
+// Program entry: the application, the windows in their order, the message loop.
 #include <QApplication>
 #include <exception>
 #include <iostream>

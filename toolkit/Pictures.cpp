@@ -95,6 +95,7 @@ const char* CommonStyleFile(QStyle::StandardPixmap which)
     case QStyle::SP_DialogCloseButton: return "standardbutton-close";
     case QStyle::SP_DialogResetButton: return "standardbutton-clear";
     case QStyle::SP_ArrowBack: return QGuiApplication::isRightToLeft() ? "right" : "left";
+    case QStyle::SP_MediaPlay: return "media-play";
     default: return nullptr;
     }
 }

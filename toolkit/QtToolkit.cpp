@@ -122,3 +122,13 @@ bool QtToolkit::OpenUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
 }
+
+bool QtToolkit::StartFile(const QString& file)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+bool QtToolkit::ShowFolder(const QString& folder)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}

@@ -38,8 +38,9 @@ TEST_P(AccessibleName, SaysWhatTheControlIs)
 INSTANTIATE_TEST_SUITE_P(
     English, AccessibleName,
     ::testing::Values(
-        // Menu editor: the two picture buttons by their hints, the fields by their labels.
+        // Menu editor: the picture buttons by their hints, the fields by their labels.
         Reading{"Form1", "BitBtn1", "Choose language"}, Reading{"Form1", "BitBtn4", "About"},
+        Reading{"Form1", "TryMenu", "Try the menu"},
         Reading{"Form1", "Save", "Save"}, Reading{"Form1", "Edit1", "Name:"},
         Reading{"Form1", "Edit2", "Description:"},
         // Colour editor: the two Font buttons told apart.

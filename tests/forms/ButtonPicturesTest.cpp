@@ -80,7 +80,7 @@ TEST_F(ButtonPictures, MenuEditorButtonsAreNeverBlankWithoutATheme)
     QIcon::setThemeName(QStringLiteral("missing"));
     World world;
     const TForm1& form = *world.menuEditor;
-    for (const char* name : {"New", "Load", "Save", "Colour", "Redaktor", "BitBtn1", "BitBtn4", "Back"})
+    for (const char* name : {"New", "Load", "Save", "Colour", "Redaktor", "BitBtn1", "BitBtn4", "TryMenu", "Back"})
         EXPECT_TRUE(ShowsSomething(PictureOf(&Named<QAbstractButton>(form, name)))) << name;
 }
 
@@ -112,6 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
                       QStyle::SP_DesktopIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
                       QStyle::SP_MessageBoxInformation, QStyle::SP_DialogCloseButton, QStyle::SP_DialogResetButton,
-                      QStyle::SP_ArrowBack));
+                      QStyle::SP_ArrowBack, QStyle::SP_MediaPlay));
 
 }  // namespace

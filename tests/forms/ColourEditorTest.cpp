@@ -271,6 +271,25 @@ TEST_F(ColourEditor, SaveThatCannotWriteIsReportedNotAnnounced)
     EXPECT_EQ(world.folder.Read("Project"), "in the way");
 }
 
+// A write-protected file is the user's way of keeping it: Save says so and
+// leaves it, as Windows would, and a root user is refused the same.
+TEST_F(ColourEditor, SaveOfAReadOnlyColourFileIsRefusedAndKeepsIt)
+{
+    world.folder.Write(kColourFile, "clRed\r\n");
+    const auto file = world.folder.Path() / kColourFile;
+    const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                       | std::filesystem::perms::others_read;
+    std::filesystem::permissions(file, perms);
+    Click(form().New);
+    Click(form().Save);
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Colour.auf") && errors[0].contains("read-only")) << errors[0].toStdString();
+    EXPECT_EQ(world.folder.Read(kColourFile), "clRed\r\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask, perms);
+}
+
 TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
 {
     Click(form().New);

@@ -543,19 +543,32 @@ TEST_F(SectionEditor, BrowseOpensWhereTheEntrysFileIsElseWhereTheLastFileWasChos
                                             Canonical("Disc/Tools")}));
 }
 
-TEST_F(SectionEditor, BrowsedPathIsCutAt511Bytes)
+// A cut path would name another file: one byte over the limit is refused with
+// a message and the entry keeps its path; exactly the limit is stored whole.
+TEST_F(SectionEditor, BrowseStoresAPathOf511BytesAndRefusesOneByteMore)
 {
-    const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c');
-    world.folder.Write(deep + "/run.exe", "");
+    const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b');
+    const std::size_t room = 511 - (StoredPath(deep).size() + 1);
+    const std::string fits = deep + "/" + std::string(room, 'f');
+    const std::string over = deep + "/" + std::string(room + 1, 'o');
+    world.folder.Write(fits, "");
+    world.folder.Write(over, "");
     Open();
     Pick(0);
     Click(form().SB[9]);
-    world.toolkit.fileAnswers = {QString::fromStdString(world.File(deep + "/run.exe"))};
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File(fits)), QString::fromStdString(world.File(over))};
     Click(form().Browse);
-    const std::string whole = StoredPath(deep + "/run.exe");
-    ASSERT_GT(whole.size(), 511u);
-    EXPECT_EQ(Entry(3, 10).path, whole.substr(0, 511));
-    EXPECT_EQ(form().EPath->text(), QString::fromStdString(whole.substr(0, 511)));
+    ASSERT_EQ(StoredPath(fits).size(), 511u);
+    EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
+
+    Click(form().Browse);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("511 bytes")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(std::string(room + 1, 'o'))));
+    EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
+    EXPECT_EQ(form().EPath->text(), QString::fromStdString(StoredPath(fits)));
 }
 
 // Each of the 300 entry values is written through the window and every one
@@ -727,8 +740,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"TypedAfterASave", PickSaveThenType, true, false, false, true, {}, 0},
                       BackCase{"EntryPickedAnsweredNo", PickAnEntry, true, false, true, false, {}, 0},
                       BackCase{"EntryPickedAnsweredYes", PickAnEntry, true, true, true, true, {kSaved}, 0},
-                      BackCase{"YesButTheSaveFails", PickAnEntry, false, true, true, false, {}, 1}),
+                      BackCase{"YesButTheSaveFails", PickAnEntry, false, true, true, true, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A failed save is no dead end: Back, answered Yes, shows the error and still
+// returns, the edits kept and unsaved; the Colour editor's Save then makes the
+// folder, and the next save of the sections succeeds.
+TEST_F(SectionEditor, BackAfterAFailedSaveReturnsAndTheFolderCanBeMended)
+{
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    Type(form().ENazv, "Chess");
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Back);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Autorun.auf")) << errors[0].toStdString();
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(world.model.SectionsSaved);
+    EXPECT_EQ(Entry(3, 1).name, "Chess");
+
+    Click(menu().Colour);
+    Click(world.colourEditor->Save);
+    Click(menu().Redaktor);
+    Click(form().Save);
+    ExpectedFile expected;
+    expected.Line(3) = "Games";
+    expected.Line(6) = "Music";
+    expected.Name(3, 1) = "Chess";
+    for (int e = 2; e <= 10; ++e)
+        expected.Name(3, e) = "Entry " + std::to_string(e);
+    EXPECT_EQ(ProjectFile(), expected.Bytes());
+    EXPECT_EQ(Messages(), (std::vector<QString>{kSaved, kSaved}));
+}
 
 TEST_F(SectionEditor, SectionSurvivesBackAndTheNextShow)
 {

@@ -27,7 +27,7 @@ std::string Lines(int count, const char* end = "\r\n")
     return bytes;
 }
 
-TEST(ReadLanguageFile, ThirtyLinesFillTheTableAndLaterLinesAreIgnored)
+TEST(ReadLanguageFile, AFullFileFillsTheTableAndLaterLinesAreIgnored)
 {
     TempFolder folder;
     LanguageTable table = Previous();
@@ -55,6 +55,52 @@ TEST(ReadLanguageFile, LastLineWithoutBreakIsReadWhole)
     bytes.resize(bytes.size() - 2);
     ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", bytes)));
     EXPECT_EQ(table.LanguageText(30), "line30");
+}
+
+// Lines 31 and 32 came after the first 30: a file that ends before one of
+// them keeps its text, where a missing one of the first 30 is emptied.
+struct LaterLinesCase {
+    const char* name;
+    std::string bytes;
+    const char* entry30;
+    const char* entry31;
+    const char* entry32;
+};
+
+void PrintTo(const LaterLinesCase& c, std::ostream* os) { *os << c.name; }
+
+class LaterLines : public ::testing::TestWithParam<LaterLinesCase> {};
+
+TEST_P(LaterLines, AreTakenOnlyWhereTheFileHasThem)
+{
+    const LaterLinesCase& c = GetParam();
+    TempFolder folder;
+    LanguageTable table = Previous();
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", c.bytes)));
+    EXPECT_EQ(table.LanguageText(30), c.entry30);
+    EXPECT_EQ(table.LanguageText(31), c.entry31);
+    EXPECT_EQ(table.LanguageText(32), c.entry32);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterLines,
+    ::testing::Values(LaterLinesCase{"ThirtyLines", Lines(30), "line30", "old31", "old32"},
+                      LaterLinesCase{"ThirtyLinesTheLastWithoutBreak", Lines(30).substr(0, Lines(30).size() - 2),
+                                     "line30", "old31", "old32"},
+                      LaterLinesCase{"ThirtyOneLines", Lines(31), "line30", "line31", "old32"},
+                      LaterLinesCase{"Line31WithoutBreak", Lines(30) + "last", "line30", "last", "old32"},
+                      LaterLinesCase{"EmptyLine31", Lines(30) + "\r\n", "line30", "", "old32"},
+                      LaterLinesCase{"ThirtyTwoLines", Lines(32), "line30", "line31", "line32"},
+                      LaterLinesCase{"ShortFileEmptiesTheNextOfTheFirstLines", Lines(29), "", "old31", "old32"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
+{
+    const LanguageTable table;
+    for (int n = 1; n <= kFirstLanguageLines; ++n)
+        EXPECT_EQ(table.LanguageText(n), "") << "entry " << n;
+    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
+    EXPECT_EQ(table.LanguageText(32), "This programme is not on the disc:");
 }
 
 TEST(ReadLanguageFile, UnopenableFileChangesNothing)
@@ -170,9 +216,19 @@ TEST(Composition, CaptionsAndDefaultNames)
     EXPECT_EQ(MenuEditorCaption(table), "Varnadel 1.6 [Menu Editor]");
     EXPECT_EQ(SectionEditorCaption(table), "Varnadel 1.6  [Section Editor]");
     EXPECT_EQ(DescriptionLabel(table), "Description:");
-    EXPECT_EQ(DefaultMenuCaption(table, 10), "Knopf 10");
-    EXPECT_EQ(DefaultEntryName(table, 1), " 1");
+    EXPECT_EQ(DefaultMenuCaption(table, 10, LeadBytes{}), "Knopf 10");
+    EXPECT_EQ(DefaultEntryName(table, 1, LeadBytes{}), " 1");
     EXPECT_EQ(MenuEditorCaption(LanguageTable{}), "Varnadel 1.6 []");
+    EXPECT_EQ(MenuPreviewCaption(LanguageTable{}), "Varnadel 1.6 [Try the menu]");
+}
+
+TEST(Composition, ShortcutMarksGoAndADoubledOneStays)
+{
+    EXPECT_EQ(WithoutShortcutMark("&Try the menu"), "Try the menu");
+    EXPECT_EQ(WithoutShortcutMark("Men\xFC &testen"), "Men\xFC testen");
+    EXPECT_EQ(WithoutShortcutMark("Save && &quit"), "Save & quit");
+    EXPECT_EQ(WithoutShortcutMark("trailing&"), "trailing");
+    EXPECT_EQ(WithoutShortcutMark(""), "");
 }
 
 }  // namespace

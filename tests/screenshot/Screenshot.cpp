@@ -42,7 +42,31 @@ bool DrawMenuEditor(World& world, const QDir& output, const QString& name)
     return Save(*world.menuEditor, output, name);
 }
 
-// The four windows in English; each picture's name ends in suffix.
+// The preview in the default colours: the main menu with the pointer on the
+// first item, then that item's section with the pointer on its second entry.
+bool DrawPreview(World& world, const QDir& output)
+{
+    world.model.Item(2) = {"Music", "Listen to the songs on this disc"};
+    world.model.SectionOf(1).Entry(1) = {"Setup", "Installs the programmes", "\\Setup.exe"};
+    world.menuEditor->TryMenuClick();
+    MenuPreview& preview = *world.menuPreview;
+    if (!QTest::qWaitForWindowExposed(&preview)) {
+        std::fprintf(stderr, "could not draw the menu preview\n");
+        return false;
+    }
+    QTest::mouseMove(preview.Menu.strip);
+    QTest::mouseMove(preview.Menu.buttons[0]);
+    QTest::qWait(200);
+    if (!Save(preview, output, "menu-preview.png"))
+        return false;
+    QTest::mouseClick(preview.Menu.buttons[0], Qt::LeftButton);
+    QTest::mouseMove(preview.Section.strip);
+    QTest::mouseMove(preview.Section.buttons[1]);
+    QTest::qWait(200);
+    return Save(preview, output, "menu-preview-section.png");
+}
+
+// The four windows in English, and the menu preview; each window's picture name ends in suffix.
 bool DrawEnglish(const QDir& output, const QString& suffix)
 {
     const auto name = [&suffix](const char* window) { return QString::fromLatin1(window) + suffix + ".png"; };
@@ -79,7 +103,13 @@ bool DrawEnglish(const QDir& output, const QString& suffix)
     sections.SB[1]->click();
     QTest::mouseMove(sections.SB[1]);
     QTest::qWait(200);
-    return Save(sections, output, name("section-editor"));
+    if (!Save(sections, output, name("section-editor")))
+        return false;
+    // The preview paints the player's colours, whatever the desktop's: one picture of each screen.
+    if (!suffix.isEmpty())
+        return true;
+    QTest::mouseClick(sections.Back, Qt::LeftButton);
+    return DrawPreview(world, output);
 }
 
 // Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.

@@ -1,5 +1,5 @@
 // A fresh program world for window tests: a temporary base folder, a
-// scripted toolkit, and the program's world record and four windows created there.
+// scripted toolkit, and the program's world record and windows created there.
 #pragma once
 
 #include <string>
