@@ -45,7 +45,14 @@ mkdir -p "$cache"
 exec 9>"$prefix.lock"
 # Two builds at once would make the same Qt twice; the second waits and reuses it.
 flock 9
+# Qt's own translations are the same files on every system: Debian's, which
+# the native program uses too. They sit where Qt for Windows looks for them.
+add_translations() {
+    mkdir -p "$prefix/translations"
+    cp /usr/share/qt6/translations/qtbase_*.qm "$prefix/translations/"
+}
 if [ -e "$prefix/.complete" ]; then
+    [ -d "$prefix/translations" ] || add_translations
     echo "$prefix"
     exit 0
 fi
@@ -81,5 +88,6 @@ cmake -S "$source" -B "$work/build" -G Ninja \
     "${options[@]}" >&2
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 cmake --install "$work/build" >&2
+add_translations
 touch "$prefix/.complete"
 echo "$prefix"

@@ -19,9 +19,11 @@ trap 'rm -rf "$stage" "$scratch"' EXIT
 fail() { echo "$*"; exit 1; }
 
 folder=$stage/$name
-mkdir -p "$folder/platforms" "$folder/styles"
+mkdir -p "$folder/platforms" "$folder/styles" "$folder/translations" "$folder/Project/Autorun"
 cp "$build/portable/varnadel.exe" "$folder/"
 cp -r languages "$folder/Languages"
+# Qt's own texts (Yes and No, the dialogs) in the user's language.
+cp "$qt"/translations/qtbase_*.qm "$folder/translations/"
 # Windows users open text files with Notepad, which wants CR LF.
 sed 's/$/\r/' data/windows/README.txt >"$folder/README.txt"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$folder/"
@@ -46,8 +48,11 @@ for file in $(find "$unpacked" -name '*.exe' -o -name '*.dll'); do
     done
 done
 
+[ -d "$unpacked/Project/Autorun" ] || fail "the zip lacks the project's folder Project/Autorun"
+[ -f "$unpacked/translations/qtbase_de.qm" ] || fail "the zip lacks Qt's translations"
+
 # Its own Wine prefix with a display, and no DLL folders from outside the zip.
-xvfb-run -a bash -c '
+tests/smoke/with-x-server.sh bash -c '
     source tests/smoke/expect-window.sh
     export WINE_RUN_DISPLAY=$DISPLAY
     launcher=("$1" "$2" "")

@@ -116,6 +116,20 @@ QByteArray EncodeCharacter(const QByteArray& name, QStringView character)
     WideCharToMultiByte(number, flags, wide, length, bytes.data(), static_cast<int>(bytes.size()), nullptr, lacks);
     return usedDefault ? QByteArray() : bytes;
 }
+
+LeadBytes LeadsOf(const QByteArray& name)
+{
+    LeadBytes leads;
+    CPINFOEXW info;
+    const UINT number = NumberForName(name);
+    if (number == 0 || !GetCPInfoExW(number, 0, &info))
+        return leads;
+    // Pairs of first and last lead byte, ended by a pair of zeros.
+    for (int range = 0; range + 1 < MAX_LEADBYTES && info.LeadByte[range] != 0; range += 2)
+        for (int byte = info.LeadByte[range]; byte <= info.LeadByte[range + 1]; ++byte)
+            leads[static_cast<std::size_t>(byte)] = true;
+    return leads;
+}
 #else
 QString Decode(const QByteArray& name, QByteArrayView bytes)
 {
@@ -134,6 +148,18 @@ QByteArray EncodeCharacter(const QByteArray& name, QStringView character)
         return character.toLatin1();
     QByteArray bytes = encoder.encode(character);
     return bytes.size() == 1 && bytes[0] == '\0' && character[0] != QChar(0) ? QByteArray() : bytes;
+}
+
+LeadBytes LeadsOf(const QByteArray& name)
+{
+    // A lead byte takes the byte after it into its character; "A" follows a
+    // lead byte in every double-byte code page.
+    LeadBytes leads;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char pair[] = {static_cast<char>(byte), 'A'};
+        leads[static_cast<std::size_t>(byte)] = Decode(name, QByteArrayView(pair, 2)).size() == 1;
+    }
+    return leads;
 }
 #endif
 
@@ -161,7 +187,7 @@ AnsiCodePage AnsiCodePage::ForSystem()
 #endif
 }
 
-AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name)) {}
+AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name)), leads_(LeadsOf(name_)) {}
 
 QString AnsiCodePage::ToText(std::string_view bytes) const
 {

@@ -1,14 +1,19 @@
 #include "Controls.h"
 
-#include <QVariant>
-
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QIcon>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
-#include <QStyleFactory>
+#include <QShortcut>
+#include <QStyleOptionComboBox>
+#include <QVariant>
 #include <QWindow>
+
+#include "Pictures.h"
 
 namespace {
 
@@ -28,9 +33,76 @@ protected:
     }
 };
 
+// Painted whole by itself: a style draws a closed list as a button, with its
+// own gradient and the desktop's colours.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Base));
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+        QStyleOption arrow = option;
+        arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        arrow.palette.setColor(QPalette::ButtonText, colours.color(QPalette::Text));
+        arrow.palette.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+        QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QString shown = fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width() - 4);
+        QColor text = colours.color(QPalette::Text);
+        if (hasFocus() && !shown.isEmpty()) {
+            // The chosen text is highlighted while the list has the focus.
+            QRect marked = fontMetrics().boundingRect(field, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            marked = marked.adjusted(-1, 0, 3, 0).intersected(field);
+            painter.fillRect(marked, colours.color(QPalette::Highlight));
+            text = colours.color(QPalette::HighlightedText);
+        }
+        painter.setPen(text);
+        painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    }
+};
+
+// What assistive technology learns of a control that only serves the keyboard:
+// that it is not there.
+class HiddenAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State hidden;
+        hidden.invisible = true;
+        hidden.offscreen = true;
+        return hidden;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+constexpr char kHiddenFromAssistiveTechnology[] = "varnadelHiddenFromAssistiveTechnology";
+
+QAccessibleInterface* HiddenAccessibleFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(kHiddenFromAssistiveTechnology).toBool())
+        return new HiddenAccessible(widget);
+    return nullptr;
+}
+
 }  // namespace
 
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
+Shape::Shape(QWidget* parent, const Place& place) : QWidget(parent)
+{
+    PutAt(this, place);
+}
 
 void Shape::SetFilled(bool filled)
 {
@@ -66,51 +138,58 @@ void Shape::paintEvent(QPaintEvent*)
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
-QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry)
+void PutAt(QWidget* control, const Place& place)
+{
+    control->setObjectName(QString::fromLatin1(place.name));
+    if (place.geometry.isEmpty())
+        control->move(place.geometry.topLeft());
+    else
+        control->setGeometry(place.geometry);
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, const Place& place)
 {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setGeometry(geometry);
+    PutAt(button, place);
     return button;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop)
+QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop)
 {
     auto* button = new QPushButton(parent);
-    button->setGeometry(geometry);
+    PutAt(button, place);
     // Outside a dialog Qt gives a focused button the Enter key only when it is auto-default.
     button->setAutoDefault(true);
-    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     return button;
 }
 
-namespace {
-
-// A style's picture is costly to make (every size of it is read), so buttons
-// that show the same one share it; it is kept on the style, and goes with it.
-QIcon StylePicture(QStyle* style, QStyle::StandardPixmap which)
+void SetInertCaption(QAbstractButton* button, const QString& caption)
 {
-    const QByteArray key = "varnadelPicture" + QByteArray::number(which);
-    const QVariant kept = style->property(key.constData());
-    if (kept.isValid())
-        return kept.value<QIcon>();
-    const QIcon picture = style->standardIcon(which);
-    style->setProperty(key.constData(), picture);
-    return picture;
+    button->setText(caption);
+    button->setShortcut(QKeySequence());
 }
 
-}  // namespace
+bool DarkDesktop()
+{
+    return QGuiApplication::palette().color(QPalette::Button).lightness() < 128;
+}
+
+QColor ReadableBlackText()
+{
+    return DarkDesktop() ? QGuiApplication::palette().color(QPalette::ButtonText) : QColor(Qt::black);
+}
 
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback)
 {
-    const QString name = QString::fromLatin1(themeName);
-    button->setIcon(QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : StylePicture(button->style(), fallback));
+    button->setIcon(ButtonPicture(button->style(), themeName, fallback));
     button->setIconSize(QSize(16, 16));
 }
 
-QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
+QLabel* MakeStaticText(QWidget* parent, const Place& place)
 {
     auto* text = new StaticText(parent);
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -122,19 +201,41 @@ QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setTextFormat(Qt::PlainText);
     text->setAutoFillBackground(true);
-    text->setGeometry(geometry);
+    PutAt(text, place);
     return text;
 }
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold)
+QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     QFont font = parent->font();
     font.setBold(bold);
     label->setFont(font);
-    label->move(left, top);
+    PutAt(label, place);
     return label;
+}
+
+QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& background, const QColor& text)
+{
+    auto* list = new DropDownList(parent);
+    PutAt(list, place);
+    list->setEditable(false);
+    for (QWidget* part : std::initializer_list<QWidget*>{list, list->view()}) {
+        SetBackground(part, background);
+        SetTextColour(part, text);
+    }
+    return list;
+}
+
+void HideFromAssistiveTechnology(QWidget* widget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(HiddenAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(kHiddenFromAssistiveTechnology, true);
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -156,8 +257,9 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop)
+void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop)
 {
+    window->setObjectName(QString::fromLatin1(place.name));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
@@ -170,8 +272,8 @@ void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool sta
         flags |= Qt::Tool;
 #endif
     window->setWindowFlags(flags);
-    window->setFixedSize(clientWidth, clientHeight);
-    // The system's button face, as the designed windows have; Qt's window
+    window->setFixedSize(place.geometry.size());
+    // The system's button face, as such windows have on Windows; Qt's window
     // colour differs from it under many desktop styles.
     // Only the window's own role: the fields inside keep their base colour.
     QPalette palette = window->palette();
@@ -196,11 +298,10 @@ void CentreOnScreen(QWidget* window)
     window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-void PaintWithPalette(QWidget* widget)
+void CloseOnEscape(QWidget* window)
 {
-    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-    style->setParent(widget);
-    widget->setStyle(style);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void SetCaption(QWidget* window, const QString& caption)
@@ -218,10 +319,10 @@ void ShowOrRaise(QWidget* window)
     window->activateWindow();
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry)
+QLineEdit* MakeEdit(QWidget* parent, const Place& place)
 {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    edit->setGeometry(geometry);
+    PutAt(edit, place);
     return edit;
 }

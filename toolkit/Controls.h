@@ -1,4 +1,4 @@
-// The control kinds of the designed windows, built from Qt widgets: flat
+// The control kinds of the windows, built from Qt widgets: flat
 // buttons, picture buttons, static texts with a border, shapes, and window set-up.
 #pragma once
 
@@ -9,10 +9,12 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Places.h"
+
 // A rectangle drawn as an outline or filled, as a window's frames and sample screens are.
 class Shape : public QWidget {
 public:
-    explicit Shape(QWidget* parent);
+    Shape(QWidget* parent, const Place& place);
 
     void SetFilled(bool filled);
     void SetFill(const QColor& colour, Qt::BrushStyle style = Qt::SolidPattern);
@@ -30,31 +32,54 @@ private:
     int borderWidth_ = 1;
 };
 
+// Gives a control its name and puts it at its place.
+void PutAt(QWidget* control, const Place& place);
+
 // A button with no border until the pointer is over it, that never takes the focus.
-QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
+QToolButton* MakeFlatButton(QWidget* parent, const Place& place);
+
+// The caption of a button that stands for one of the player's and does nothing
+// here: its "&" letter shows underlined but is no shortcut, so it never takes
+// Alt+letter from a working button of the window.
+void SetInertCaption(QAbstractButton* button, const QString& caption);
+
+// Whether the desktop's colour scheme has dark buttons, on which the windows'
+// black or blue text would not be read.
+bool DarkDesktop();
+
+// Black text, as a caption on the button face has it; on a dark desktop, its button text.
+QColor ReadableBlackText();
 
 // A push button that Enter activates while it has the focus, optionally with
 // a picture from the icon theme (with the style's standard picture where the
-// theme has none).
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop);
+// theme has none). One that is no tab stop still takes the focus when clicked.
+QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 
 // A label with a single black border that wraps its text inside a fixed box.
-QLabel* MakeStaticText(QWidget* parent, const QRect& geometry);
+QLabel* MakeStaticText(QWidget* parent, const Place& place);
 
-// A plain label at a place, sized to its text.
-QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
+// A plain label at the top-left corner of its place, sized to its text.
+QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold);
+
+// A choose-only drop-down list drawn flat in its own colours, closed and dropped
+// down, whatever the desktop's palette and style.
+class QComboBox;
+QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& background, const QColor& text);
+
+// Keeps a control that only serves the keyboard out of assistive technology's
+// view. Before its first text: Qt makes its accessible view on the first change.
+void HideFromAssistiveTechnology(QWidget* widget);
 
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
-// Windows' own style draws some controls from its theme and keeps only their
-// text colour from the palette; this one is drawn in its palette everywhere.
-void PaintWithPalette(QWidget* widget);
 
-// A fixed-size window with a title bar that has only the close button, in the
-// system's button-face colour.
-void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop);
+// A window named and sized by its row, with a title bar that has only the
+// close button, in the system's button-face colour.
+void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop);
 void CentreOnScreen(QWidget* window);
+// Escape closes the window, as it does a dialog.
+void CloseOnEscape(QWidget* window);
 
 // The caption exactly as composed: Qt would take "[*]" as the modified marker.
 void SetCaption(QWidget* window, const QString& caption);
@@ -64,4 +89,4 @@ void ShowOrRaise(QWidget* window);
 
 // A single-line edit with no border.
 class QLineEdit;
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry);
+QLineEdit* MakeEdit(QWidget* parent, const Place& place);

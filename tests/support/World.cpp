@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -13,8 +14,21 @@ bool CopyShippedLanguages(const TempFolder& folder, bool wanted)
 
 }  // namespace
 
-World::World(bool withShippedLanguages, QByteArray codePageName)
-    : hasShippedLanguages(CopyShippedLanguages(folder, withShippedLanguages)),
-      program(toolkit, AnsiCodePage(std::move(codePageName)))
+WorldSetting::WorldSetting(bool withShippedLanguages)
+    : hasShippedLanguages(CopyShippedLanguages(folder, withShippedLanguages))
 {
+}
+
+World::World(bool withShippedLanguages, QByteArray codePageName)
+    : WorldSetting(withShippedLanguages), Program(WorldSetting::toolkit, AnsiCodePage(std::move(codePageName)))
+{
+}
+
+QWidget& World::WindowNamed(std::string_view name) const
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{menuEditor.get(), colourEditor.get(), sectionEditor.get(),
+                                                           about.get()})
+        if (window->objectName().toStdString() == name)
+            return *window;
+    throw std::runtime_error("the program has no window named " + std::string(name));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QString>
 #include <filesystem>
 
@@ -50,7 +51,7 @@ TEST(BrowsePathOnWindows, DropsTheDriveAndKeepsTheRestWithBackslashes)
     EXPECT_EQ(BrowsePath(QStringLiteral("C:/My Games/Spiel \u00fc.exe")), QStringLiteral("\\My Games\\Spiel \u00fc.exe"));
 }
 
-#else
+#endif
 
 // The stored path of a file below the test folder ends with the folder's own
 // name and what lies below it, whatever volume the folder is on.
@@ -62,7 +63,8 @@ protected:
     }
     QString StoredTail(const std::string& below) const
     {
-        return QString::fromStdString("\\" + folder.Path().filename().string() + "\\" + below);
+        return QLatin1Char('\\') + QString::fromStdString(folder.Path().filename().string()) + QLatin1Char('\\')
+               + QString::fromStdString(below);
     }
 
     TempFolder folder;
@@ -77,18 +79,51 @@ TEST_F(ChosenFile, IsStoredFromItsVolumeRootWithBackslashes)
     EXPECT_TRUE(stored.endsWith(StoredTail("Tools\\run.exe"))) << stored.toStdString();
 }
 
+#ifndef _WIN32
 TEST_F(ChosenFile, ThroughALinkIsStoredWhereItReallyLies)
 {
     folder.Write("real/run.exe", "");
     std::filesystem::create_directory_symlink(folder.Path() / "real", folder.Path() / "link");
     EXPECT_TRUE(BrowsePath(Chosen("link/run.exe")).endsWith(StoredTail("real\\run.exe")));
 }
+#endif
 
 TEST_F(ChosenFile, NotYetExistingIsStoredAsTyped)
 {
     EXPECT_TRUE(BrowsePath(Chosen("later/run.exe")).endsWith(StoredTail("later\\run.exe")));
 }
 
+// Where Browse opens: the folder of the entry's file, sought below each root in
+// turn, else the folder of the file chosen last.
+TEST_F(ChosenFile, BrowseOpensInTheFolderOfTheStoredFileElseInTheLastOne)
+{
+    folder.Write("disc/Tools/run.exe", "");
+    folder.Write("volume/Setup/setup.exe", "");
+    // Qt names files with "/" on Windows too.
+    const QString base = QDir::fromNativeSeparators(QString::fromStdString(folder.Base()));
+    const QStringList roots{base + "/disc", base + "/volume"};
+    const QString last = base + "/last";
+    struct Case {
+        const char* stored;
+        QString opens;
+    };
+    for (const auto& [stored, opens] :
+         {Case{"\\Tools\\run.exe", base + "/disc/Tools"}, Case{"\\Setup\\setup.exe", base + "/volume/Setup"},
+          Case{"\\Tools\\other.exe", base + "/disc/Tools"},  // the file gone, its folder still there
+          Case{"\\Gone\\run.exe", last}, Case{"", last}, Case{"\\", base + "/disc"}})
+        EXPECT_EQ(BrowseFolder(QString::fromLatin1(stored), roots, last), opens) << stored;
+    // The system's root as a volume root: no doubled separator. On Windows
+    // that is the drive's root, and the stored path has no drive.
+#ifdef _WIN32
+    const QString systemRoot = base.left(3);
+    const QString fromSystemRoot = base.mid(2);
+#else
+    const QString systemRoot = QStringLiteral("/");
+    const QString fromSystemRoot = base;
 #endif
+    EXPECT_EQ(BrowseFolder(QString(fromSystemRoot).replace('/', '\\') + "\\disc\\Tools\\run.exe", {systemRoot}, last),
+              base + "/disc/Tools");
+    EXPECT_EQ(BrowseFolder("\\Tools\\run.exe", {}, QString()), QString());  // the first Browse
+}
 
 }  // namespace

@@ -1,0 +1,36 @@
+// Program entry: the application, the windows in their order, the message loop.
+#include <QApplication>
+#include <exception>
+#include <iostream>
+
+#include "CommandLine.h"
+#include "Pictures.h"
+#include "Program.h"
+#include "QtToolkit.h"
+#include "QtTranslations.h"
+
+int main(int argc, char* argv[])
+{
+    // Before Qt starts, which would need a display and take arguments of its own.
+    if (const auto exitCode = AnswerArguments({argv + 1, argv + argc}, VARNADEL_VERSION, std::cout, std::cerr))
+        return *exitCode;
+    QApplication application(argc, argv);
+    LoadQtTranslations(application);
+    QApplication::setApplicationName(kApplicationTitle);
+    // The windows say when the program ends: the Menu editor's or the Section editor's close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The pictures built in, the same on every desktop, with no icon theme look-up at start.
+    QApplication::setWindowIcon(FolderIcon(QStringLiteral(":/varnadel/window-icon")));
+    // Lets the desktop match the windows with the menu entry that started them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VARNADEL_APP_ID));
+
+    QtToolkit toolkit;
+    try {
+        Program program(toolkit, AnsiCodePage::ForSystem());
+        program.menuEditor->show();
+        return application.exec();
+    } catch (const std::exception& error) {
+        toolkit.ShowError(nullptr, QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}
