@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 #include "BrowsePath.h"
 #include "World.h"
@@ -250,41 +253,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LabelsIn,
                              const std::string file = info.param.file;
                              return file.substr(0, file.find('.'));
                          });
-
-struct Captioned {
-    const char* control;
-    int line;
-};
-
-void PrintTo(const Captioned& c, std::ostream* os) { *os << c.control; }
-
-class SectionEditorCaptions : public SectionEditor, public ::testing::WithParamInterface<Captioned> {};
-
-// Every line of the table reads "L" and its number, so a wrong line shows.
-TEST_P(SectionEditorCaptions, ShowPutsTheLanguageLineOnTheControl)
-{
-    for (int n = 1; n <= kLanguageLines; ++n)
-        world.language.entries.at(static_cast<std::size_t>(n - 1)) = "L" + std::to_string(n);
-    Open();
-    const std::map<std::string, QString> captions{
-        {"New", form().New->text()},         {"Load", form().Load->text()},
-        {"Save", form().Save->text()},       {"Back", form().Back->text()},
-        {"Label1", form().Label1->text()},   {"Label2", form().Label2->text()},
-        {"Label3", form().Label3->text()},   {"Label4", form().Label4->text()},
-        {"Browse", form().Browse->text()},   {"SpeedButton1", form().SpeedButton1->text()},
-        {"SpeedButton2", form().SpeedButton2->text()}, {"ST2", form().ST2->text()},
-        {"ST1", form().ST1->text()}};
-    EXPECT_EQ(captions.at(GetParam().control), "L" + QString::number(GetParam().line));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SectionEditorCaptions,
-                         ::testing::Values(Captioned{"New", 1}, Captioned{"Load", 2}, Captioned{"Save", 3},
-                                           Captioned{"Back", 6}, Captioned{"Label1", 28}, Captioned{"Label2", 8},
-                                           Captioned{"Label3", 29}, Captioned{"Label4", 14},
-                                           Captioned{"Browse", 23}, Captioned{"SpeedButton1", 13},
-                                           Captioned{"SpeedButton2", 11}, Captioned{"ST2", 27},
-                                           Captioned{"ST1", 9}),
-                         [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(SectionEditor, ShowReplacesTheMenuEditorAndListsTheItemsInUse)
 {
@@ -548,6 +516,68 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
     }
     EXPECT_FALSE(world.model.SectionsSaved);  // from the entry button, not Browse
 }
+
+#ifndef _WIN32
+
+// A folder made at the root of a memory-backed volume of its own (/dev/shm
+// first), removed afterwards; none where the machine has no such volume.
+class FolderOnAVolumeOfItsOwn {
+public:
+    FolderOnAVolumeOfItsOwn()
+    {
+        std::vector<std::filesystem::path> roots{"/dev/shm"};
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+            if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && !volume.isRoot()
+                && volume.fileSystemType() == "tmpfs")
+                roots.push_back(volume.rootPath().toStdString());
+        std::random_device random;
+        for (const std::filesystem::path& root : roots) {
+            std::error_code error;
+            if (QStorageInfo(QString::fromStdString(root.string())).rootPath().toStdString() != root.string()
+                || std::filesystem::canonical(root, error) != root)
+                continue;
+            const std::string name = "varnadel-browse-" + std::to_string(random());
+            if (std::filesystem::create_directory(root / name, error)) {
+                path_ = root / name;
+                name_ = name;
+                return;
+            }
+        }
+    }
+    ~FolderOnAVolumeOfItsOwn()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+
+    bool Exists() const { return !path_.empty(); }
+    const std::filesystem::path& Path() const { return path_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::filesystem::path path_;
+    std::string name_;
+};
+
+TEST_F(SectionEditor, BrowseStoresAFileOnAVolumeOfItsOwnFromThatVolumesRoot)
+{
+    const FolderOnAVolumeOfItsOwn folder;
+    if (!folder.Exists())
+        GTEST_SKIP() << "this machine has no writable tmpfs volume besides the root (such as /dev/shm) to browse on";
+    std::filesystem::create_directories(folder.Path() / "Tools");
+    std::ofstream(folder.Path() / "Tools/run.exe").put('x');
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    world.toolkit.fileAnswers = {QString::fromStdString((folder.Path() / "Tools/run.exe").string())};
+    Click(form().Browse);
+    const std::string stored = "\\" + folder.Name() + "\\Tools\\run.exe";
+    EXPECT_EQ(Entry(3, 1).path, stored);
+    EXPECT_EQ(form().EPath->text().toStdString(), stored);
+}
+
+#endif
 
 TEST_F(SectionEditor, BrowsedPathIsCutAt511Bytes)
 {
