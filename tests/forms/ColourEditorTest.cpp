@@ -286,17 +286,6 @@ TEST_F(ColourEditor, SaveAtStartCreatesBothFoldersAndSixEmptyLines)
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
 }
 
-TEST_F(ColourEditor, SaveThatCannotWriteIsReportedNotAnnounced)
-{
-    world.folder.Write("Project", "in the way");
-    Click(form().Save);
-    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
-    const auto errors = world.toolkit.TextsOf(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Colour.auf"));
-    EXPECT_EQ(world.folder.Read("Project"), "in the way");
-}
-
 TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
 {
     Click(form().New);

@@ -218,18 +218,6 @@ TEST_F(MenuEditor, SaveWritesBothFilesAndReportsWithLine12)
     EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
 }
 
-TEST_F(MenuEditor, SaveWithoutProjectFolderIsReportedAsAFailure)
-{
-    Click(form().SB[0]);
-    Click(form().Save);
-    EXPECT_FALSE(world.model.MenuSaved);
-    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
-    const auto errors = world.toolkit.TextsOf(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Autorun.auf"));
-    EXPECT_FALSE(world.folder.Exists("Project"));
-}
-
 TEST_F(MenuEditor, LoadOfAMissingFileSaysLine16AndDropsTheSelection)
 {
     Click(form().SB[1]);

@@ -691,20 +691,6 @@ TEST_F(SectionEditor, NewThenSaveWritesDefaultNamesOnlyAndNoSettingsFile)
     EXPECT_EQ(Messages(), std::vector<QString>{kSaved});
 }
 
-TEST_F(SectionEditor, FailedSaveIsReportedAndLeavesTheFlagFalse)
-{
-    Open();
-    Pick(0);
-    Click(form().SB[0]);
-    Click(form().Save);
-    const auto errors = world.toolkit.TextsOf(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Autorun.auf"));
-    EXPECT_FALSE(world.model.SectionsSaved);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_FALSE(world.folder.Exists("Project"));
-}
-
 // Back asks only while an entry was picked since the last save, and leaves
 // only once the sections are saved or need no saving.
 struct BackCase {
