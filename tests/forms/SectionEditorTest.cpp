@@ -649,6 +649,24 @@ TEST_F(SectionEditor, LoadOfAMenuOnlyFileEmptiesTheFirstNameAndKeepsTheRest)
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(SectionEditor, LoadLeavesTheListShowingNoChoiceUntilASectionIsPickedAgain)
+{
+    MakeProjectFolder();
+    Open();
+    Pick(1);
+    ASSERT_EQ(form().ComboBox1->currentText(), "Music");
+    Click(form().Save);
+    world.model.Item(3).caption = "Films";  // the list is rebuilt from memory
+    Click(form().Load);
+    EXPECT_EQ(form().ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(form().ComboBox1->currentText(), "");
+    EXPECT_EQ(ListItems(), (std::vector<QString>{"Films", "Music"}));
+    EXPECT_EQ(world.model.SelectedSection, 0);
+    Pick(1);
+    EXPECT_EQ(form().ComboBox1->currentText(), "Music");
+    EXPECT_EQ(world.model.SelectedSection, 6);
+}
+
 TEST_F(SectionEditor, LoadOfAMissingFileKeepsTheSectionsAndTheList)
 {
     Entry(6, 1).name = "kept";
