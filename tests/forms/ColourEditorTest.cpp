@@ -12,6 +12,7 @@
 
 #include "PaintedColour.h"
 #include "Placed.h"
+#include "Keyboard.h"
 #include "World.h"
 
 namespace {
@@ -133,35 +134,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Exit", {411, 293, 83, 27}}),
     [](const auto& info) { return std::string(info.param.control); });
 
-TEST_F(ColourEditor, FontsAsDesigned)
+// What is drawn: the font the system matched has the designed size and weight,
+// is no typewriter face, and the control's text fits inside it.
+TEST_F(ColourEditor, TextsAreDrawnInTheDesignedSizesAndFit)
 {
     struct Expected {
         const char* control;
         const QWidget* widget;
-        QString family;
+        QString text;
         int pixelSize;
         bool bold;
     };
-    const QString window = "MS Sans Serif";
-    for (const auto& [control, widget, family, pixelSize, bold] :
-         {Expected{"Form2", &form(), window, 11, false}, Expected{"Fon", form().Fon, window, 11, false},
-          Expected{"SB10", form().SB[9], window, 11, false}, Expected{"ST1", form().ST1, window, 11, true},
-          Expected{"ST2", form().ST2, window, 11, true}, Expected{"Browse", form().Browse, "Tahoma", 9, true},
-          Expected{"Exit", form().Exit, "Tahoma", 13, true}}) {
-        EXPECT_EQ(widget->font().families().constFirst(), family) << control;
-        EXPECT_EQ(widget->font().pixelSize(), pixelSize) << control;
-        EXPECT_EQ(widget->font().bold(), bold) << control;
+    ShowForm();
+    for (const auto& [control, widget, text, pixelSize, bold] :
+         {Expected{"Form2", &form(), "", 11, false},
+          Expected{"Fon", form().Fon, form().Fon->text(), 11, false},
+          Expected{"SB10", form().SB[9], form().SB[9]->text(), 11, false},
+          Expected{"ST1", form().ST1, form().ST1->text(), 11, true},
+          Expected{"ST2", form().ST2, form().ST2->text(), 11, true},
+          Expected{"Browse", form().Browse, form().Browse->text(), 9, true},
+          Expected{"Exit", form().Exit, form().Exit->text(), 13, true}}) {
+        const QFontInfo drawn(widget->font());
+        EXPECT_EQ(drawn.pixelSize(), pixelSize) << control;
+        EXPECT_EQ(drawn.bold(), bold) << control;
+        EXPECT_FALSE(drawn.fixedPitch()) << control << " " << drawn.family().toStdString();
+        const QFontMetrics metrics(widget->font());
+        EXPECT_LE(metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))), widget->width()) << control;
+        EXPECT_LE(metrics.height(), widget->height()) << control;
     }
 }
 
 TEST_F(ColourEditor, TabMovesThroughTheSixColourButtonsOnly)
 {
-    std::vector<QWidget*> order;
-    for (QWidget* w = form().Fon; order.size() < 7; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order.push_back(w);
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().Fon, form().POpys, form().PPut, form().FonF, form().PPutF,
-                                            form().PPopF, form().Fon}));
+    ShowActive(form());
+    form().Fon->setFocus();
+    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().Fon, form().POpys, form().PPut, form().FonF, form().PPutF,
+                                                  form().PPopF, form().Fon}));
 }
 
 TEST_F(ColourEditor, ShowingCaptionsFromTheTableAndTheMenuEditorButOnlyWhenHidden)

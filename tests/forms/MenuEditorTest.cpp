@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Placed.h"
+#include "Keyboard.h"
 #include "World.h"
 
 namespace {
@@ -71,23 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Button1", {592, 64, 41, 17}}),
     [](const auto& info) { return std::string(info.param.control); });
 
-// Shows the window as the active one, its focus where it first goes.
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
 TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
-    std::vector<QWidget*> order{QApplication::focusWidget()};
-    while (order.size() < 7) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
+    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
                                             form().Colour, form().BitBtn1, form().Edit1}));
 }
 

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "BrowsePath.h"
+#include "Keyboard.h"
 #include "World.h"
 
 namespace {
@@ -211,12 +212,11 @@ TEST_F(SectionEditor, DroppedDownListKeepsItsNavyBackground)
 
 TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
 {
-    std::vector<QWidget*> order;
-    for (QWidget* w = form().ComboBox1; order.size() < 7; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order.push_back(w);
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().ComboBox1, form().Back, form().ENazv, form().EOpys,
-                                            form().EPath, form().Browse, form().ComboBox1}));
+    Open();
+    ShowActive(form());
+    form().ComboBox1->setFocus();
+    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().ComboBox1, form().Back, form().ENazv, form().EOpys,
+                                                  form().EPath, form().Browse, form().ComboBox1}));
     EXPECT_TRUE(form().EPath->isReadOnly());
     EXPECT_EQ(form().ComboBox1->maxVisibleItems(), 12);
 }
