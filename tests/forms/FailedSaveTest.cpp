@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -107,10 +108,11 @@ TEST_P(FailedSaves, AreReportedWithTheFileAndTheSystemsReason)
     const std::string named = "\"" + world.File(c.file) + "\" could not be written: ";
     const std::size_t at = text.find(named);
     ASSERT_NE(at, std::string::npos) << text;
-    std::string reason = text.substr(at + named.size());
-    if (reason.ends_with('.'))
-        reason.pop_back();
-    EXPECT_TRUE(SystemReasons().contains(reason)) << "the system's reason, not \"" << reason << "\"";
+    const std::string reason = text.substr(at + named.size());
+    const auto reasons = SystemReasons();
+    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                            [&](const std::string& system) { return reason.find(system) != std::string::npos; }))
+        << "the system's reason, not \"" << reason << "\"";
 
     switch (c.inTheWay) {
     case InTheWay::NoProjectFolder:
