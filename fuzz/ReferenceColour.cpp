@@ -30,8 +30,8 @@ int Digit(char c, int base)
     return -1;
 }
 
-// Leading zeros dropped, a number of more digits than 4294967295 has is too
-// large before any arithmetic; what is left fits 64 bits.
+// Leading zeros dropped, a number with more digits than the largest 32-bit one
+// is too large before any arithmetic; what is left fits 64 bits.
 std::optional<std::uint32_t> Integer(std::string_view text)
 {
     std::size_t at = 0;
