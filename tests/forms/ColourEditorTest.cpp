@@ -11,8 +11,8 @@
 #include <map>
 
 #include "PaintedColour.h"
-#include "Placed.h"
 #include "Keyboard.h"
+#include "Placed.h"
 #include "World.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "Placed.h"
 #include "Keyboard.h"
+#include "Placed.h"
 #include "World.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
     EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                            form().Colour, form().BitBtn1, form().Edit1}));
+                                                  form().Colour, form().BitBtn1, form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:
