@@ -27,12 +27,14 @@ void StoreFieldText(QLineEdit* field, std::string& value, std::size_t limit, con
     if (shown == codePage.ToText(value) && value.find_first_of("\n\x1A") == std::string::npos)
         return;
     const QString text = OneLine(shown);
-    qsizetype used = 0;
-    value = codePage.ToBytes(text, limit, &used);
-    if (text != shown || used < text.size()) {
-        const qsizetype cursor = OneLine(shown.left(field->cursorPosition())).size();
+    value = codePage.ToBytes(text, limit);
+    // What is stored, shown: a character the code page lacks shows as the "?" it became.
+    const QString stored = codePage.ToText(value);
+    if (stored != shown) {
+        const QString beforeCursor = OneLine(shown.left(field->cursorPosition()));
+        const qsizetype cursor = codePage.ToText(codePage.ToBytes(beforeCursor, limit)).size();
         // Raises the change handler once more, which finds nothing new to store.
-        field->setText(text.left(used));
-        field->setCursorPosition(static_cast<int>(std::min(cursor, used)));
+        field->setText(stored);
+        field->setCursorPosition(static_cast<int>(std::min(cursor, stored.size())));
     }
 }

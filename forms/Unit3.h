@@ -19,7 +19,10 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(Workspace& workspace);
 
-    // Controls, named as designed; tests drive them.
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
+    // The controls; each carries its member's name as its object name.
     QPushButton* New;
     QPushButton* Load;
     QPushButton* Save;
@@ -75,8 +78,8 @@ private:
     void EmptyFields();
     bool EntryChosen() const;
     SectionEntry& ChosenEntry();
-    // The Save command; false when the file could not be written (already reported).
-    bool SaveSections();
+    // The Save command; a file that could not be written is reported.
+    void SaveSections();
 
     Workspace& w_;
 };

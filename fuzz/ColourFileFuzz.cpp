@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(painted == painting, "the colours painted as the reference converts the texts");
     Require(error.value_or("") == stop, "the painting stops at the first bad text with its error text");
 
-    Require(!SaveColourFile(loaded, folder.Base()), "the colours save");
+    Require(static_cast<bool>(SaveColourFile(loaded, folder.Base())), "the colours save");
     std::string file;
     for (const std::string& text : expected)
         file += text + "\r\n";

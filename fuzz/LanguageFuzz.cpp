@@ -1,7 +1,10 @@
 // Start-up's language loading on a fuzzed program settings file and language
 // file, against the reference: the settings' first line by the reference rule
 // names the file, the fallback when it names none that opens, and that file's
-// bytes by the reference rule give the entries over the previous texts.
+// bytes by the reference rule give the entries over the previous texts: the
+// first thirty lines as far as the file goes, a later one only where the file
+// has that line.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -29,6 +32,15 @@ bool Opens(const std::string& path)
     struct stat status {};
     return !path.empty() && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)
            && ::access(path.c_str(), R_OK) == 0;
+}
+
+// The lines the file has, up to a 0x1A: each one a line feed ends, and a last
+// one that holds a byte without.
+std::size_t LinesOf(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    const auto ended = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return ended + (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
 }
 
 }  // namespace
@@ -62,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LanguageTable expected = Marked();
     const std::string named = ReadBack(candidate);
     ReferenceReader reference(named);
-    for (std::string& entry : expected.entries)
-        reference.Read(entry, 255);
+    const std::size_t lines = LinesOf(named);
+    for (std::size_t n = 1; n <= expected.entries.size(); ++n)
+        if (n <= 30 || n <= lines)
+            reference.Read(expected.entries[n - 1], 255);
     Require(table.entries == expected.entries, "the entries as the reference reads the file the settings name");
     return 0;
 }

@@ -2,6 +2,7 @@
 // files whose 64 KiB read-buffer seam falls anywhere in the fuzzed bytes.
 #include <string>
 
+#include "ByteLimits.h"
 #include "LineReader.h"
 #include "ReferenceReader.h"
 #include "ScratchFolder.h"
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool read = reader->Read(value, limit);
         Require(read == reference.Read(expected, limit), "the file ends at the same value");
         Require(value == expected, "every value as the reference reads it");
+        Require(reader->Ended() == reference.Ended(), "the end is met at the same value");
         if (!read)
             break;
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "FileNames.h"
-#include "LineReader.h"
 #include "ProjectFiles.h"
 #include "ReadBack.h"
 #include "ReferenceReader.h"
@@ -83,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(loaded.items == expected.items, "the menu half as the reference reads it");
     Require(loaded.sections == expected.sections, "the section half as the reference reads it");
 
-    Require(!WriteProjectFile(loaded, folder.Base()), "the project saves");
+    Require(static_cast<bool>(WriteProjectFile(loaded, folder.Base())), "the project saves");
     std::string file;
     for (const auto& [value, limit] : Lines(expected))
         file += *value + "\r\n";

@@ -1,4 +1,4 @@
-// Colour texts read the long way, with the colour-name table as designed: the
+// Colour texts read the long way, with the tests' own colour-name table: the
 // yardstick the program's colour conversions are fuzzed against.
 #pragma once
 

@@ -15,6 +15,9 @@ public:
     // false, and value untouched.
     bool Read(std::string& value, std::size_t limit);
 
+    // True once a value has met the end of the input.
+    bool Ended() const { return finished_; }
+
 private:
     std::string_view bytes_;
     std::size_t at_ = 0;

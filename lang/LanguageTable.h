@@ -1,14 +1,27 @@
-// The 30 interface texts of the current language, numbered 1 to 30 as the
-// lines of the language file they come from.
+// The interface texts of the current language, numbered from 1 as the lines
+// of the language file they come from.
 #pragma once
 
 #include <array>
 #include <string>
 
-inline constexpr int kLanguageLines = 30;
+// Every language file has had these lines from the start.
+inline constexpr int kFirstLanguageLines = 30;
+// The lines after them came later: a file that lacks one leaves its text as it was.
+inline constexpr int kLanguageLines = 32;
+
+// The table before any file is read: the first lines empty, the later ones in
+// English, so that a language file written before them still shows a text.
+inline std::array<std::string, kLanguageLines> BuiltInLanguageTexts()
+{
+    std::array<std::string, kLanguageLines> texts;
+    texts[30] = "&Try the menu";
+    texts[31] = "This programme is not on the disc:";
+    return texts;
+}
 
 struct LanguageTable {
-    std::array<std::string, kLanguageLines> entries;  // each at most 255 bytes
+    std::array<std::string, kLanguageLines> entries = BuiltInLanguageTexts();  // each at most 255 bytes
 
     const std::string& LanguageText(int n) const { return entries.at(static_cast<std::size_t>(n - 1)); }
 };

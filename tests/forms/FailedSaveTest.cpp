@@ -100,8 +100,9 @@ TEST_P(FailedSaves, AreReportedWithTheFileAndTheSystemsReason)
     QTest::mouseClick(save, Qt::LeftButton);
 
     EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty()) << "no \"saved\" message";
-    if (c.saved)
+    if (c.saved) {
         EXPECT_FALSE(c.saved(world));
+    }
     const auto errors = world.toolkit.TextsOf(Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     const std::string text = errors[0].toStdString();

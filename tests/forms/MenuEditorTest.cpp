@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +11,7 @@
 #include <filesystem>
 
 #include "Keyboard.h"
-#include "Placed.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -36,8 +37,9 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().Redaktor->text(), "Section Editor");
     EXPECT_EQ(form().Back->text(), "&Exit");
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
+    EXPECT_EQ(form().TryMenu->toolTip(), "Try the menu (F5)");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
-    EXPECT_EQ(form().size(), QSize(514, 347));
+    EXPECT_EQ(form().size(), QSize(539, 347));
     EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
 }
 
@@ -50,33 +52,16 @@ TEST(MenuEditorWithoutLanguages, StartsWithEmptyCaptionsAndCreatesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path()));
 }
 
-class MenuEditorLayout : public MenuEditor, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
+TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
-        {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
-        {"ST1", form().ST1}, {"StaticText2", form().StaticText2}, {"Back", form().Back},
-        {"Edit2", form().Edit2}, {"Button1", form().Button1}};
-    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+    ExpectPlacedAsTable(form(), TForm1::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, MenuEditorLayout,
-    ::testing::Values(Placed{"New", {0, 0, 73, 25}}, Placed{"Redaktor", {336, 0, 129, 25}},
-                      Placed{"BitBtn4", {488, 0, 25, 25}}, Placed{"Shape1", {8, 32, 497, 249}},
-                      Placed{"SB5", {24, 176, 225, 25}}, Placed{"SB6", {264, 48, 225, 25}},
-                      Placed{"ST1", {16, 216, 393, 41}}, Placed{"StaticText2", {16, 264, 393, 17}},
-                      Placed{"Back", {416, 240, 81, 25}}, Placed{"Edit2", {104, 320, 393, 17}},
-                      Placed{"Button1", {592, 64, 41, 17}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
-    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                                  form().Colour, form().BitBtn1, form().Edit1}));
+    EXPECT_EQ(TabRound(7), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
+                                                  form().Colour, form().BitBtn1, form().TryMenu, form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:
@@ -100,6 +85,8 @@ protected:
             opened.push_back("About");
         if (!world.toolkit.fileDialogsRun.empty())
             opened.push_back("language dialog");
+        if (world.menuPreview->isVisible())
+            opened.push_back("preview");
         return opened;
     }
 };
@@ -118,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuEditorEnter,
                                            EnterCase{"OnButton1", 2, "Colour editor"},
                                            EnterCase{"OnBitBtn4", 3, "About"},
                                            EnterCase{"OnColour", 4, "Colour editor"},
-                                           EnterCase{"OnBitBtn1", 5, "language dialog"}),
+                                           EnterCase{"OnBitBtn1", 5, "language dialog"},
+                                           EnterCase{"OnTryMenu", 6, "preview"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)
@@ -155,6 +143,27 @@ TEST_F(MenuEditor, FieldNeverHoldsMoreThanTheLimit)
     form().Edit1->setText(QString(300, 'x'));
     EXPECT_EQ(world.model.Item(1).caption, std::string(255, 'x'));
     EXPECT_EQ(form().Edit1->text(), QString(255, 'x'));
+}
+
+// A field shows what is stored: a character the code page lacks turns into the
+// "?" it is stored as, typed or pasted, and the cursor stays where it was.
+TEST_F(MenuEditor, FieldShowsACharacterTheCodePageLacksAsItsQuestionMark)
+{
+    Click(form().SB[0]);
+    form().Edit1->clear();
+    // Typed as a keyboard layout gives it: QTest types ASCII only.
+    for (const QString& key : {QStringLiteral("Ж"), QStringLiteral("a")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(form().Edit1, &press);
+    }
+    EXPECT_EQ(form().Edit1->text(), "?a");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 2);
+    form().Edit1->setCursorPosition(1);
+    form().Edit1->insert(QStringLiteral("中😀"));  // as a paste puts it in
+    EXPECT_EQ(form().Edit1->text(), "???a");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 3);
+    EXPECT_EQ(world.model.Item(1).caption, "???a");
+    EXPECT_EQ(form().SB[0]->text(), "???a");
 }
 
 TEST_F(MenuEditor, PastedLineBreaksBecomeBlanksSoTheProjectFileKeepsItsLines)
@@ -282,14 +291,82 @@ TEST_F(MenuEditor, SectionEditorYesSavesThenReplacesTheMenuEditor)
     EXPECT_FALSE(form().isVisible());
 }
 
-TEST_F(MenuEditor, SectionEditorStaysClosedWhenTheSaveFails)
+// A failed save is no dead end: the error box, then the Section editor, with
+// the edits in memory and unsaved, so that the next opening asks again.
+TEST_F(MenuEditor, SectionEditorOpensAfterAFailedSaveAndTheNextOpeningAsksAgain)
 {
+    MakeProjectFolder();
+    // Only the project's Settings.auf fails.
+    std::filesystem::create_directory(world.folder.Path() / "Project/Autorun/Settings.auf");
     form().show();
     Click(form().SB[0]);
+    QTest::keyClicks(form().Edit1, "!");
     world.toolkit.yesNoAnswers = {true};
     Click(form().Redaktor);
-    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error).size(), 1u);
-    EXPECT_FALSE(world.sectionEditor->isVisible());
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Settings.auf")) << errors[0].toStdString();
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    EXPECT_TRUE(world.sectionEditor->isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_EQ(world.model.Item(1).caption, "Menu item 1!");
+
+    Click(world.sectionEditor->Back);  // nothing picked there: it asks nothing
+    ASSERT_TRUE(form().isVisible());
+    std::filesystem::remove(world.folder.Path() / "Project/Autorun/Settings.auf");
+    world.toolkit.shown.clear();
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Redaktor);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+    EXPECT_TRUE(world.model.MenuSaved);
+    EXPECT_TRUE(world.folder.Read("Project/Autorun/Autorun.auf").starts_with("Menu item 1!\r\n"));
+    EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
+}
+
+// The working folder removed while the program runs: New keeps the BaseDirectory
+// it had, so a Save still names a file there, never one at the root.
+TEST_F(MenuEditor, NewInAFolderThatWasRemovedKeepsTheBaseDirectory)
+{
+    std::filesystem::create_directory(world.folder.Path() / "work");
+    std::filesystem::current_path(world.folder.Path() / "work");
+    Click(form().New);
+    const std::string work = world.File("work");
+    ASSERT_EQ(world.baseDirectory, work);
+    std::error_code removed;
+    std::filesystem::remove(world.folder.Path() / "work", removed);
+    if (removed)
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+
+    Click(form().New);
+    EXPECT_EQ(world.baseDirectory, work);
+    EXPECT_EQ(form().SB[0]->text(), "Menu item 1");
+    Click(form().Colour);
+    Click(world.colourEditor->Save);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(work + "/Project/Autorun/Colour.auf")))
+        << errors[0].toStdString();
+}
+
+TEST(MenuEditorStart, InAFolderThatWasRemovedSaysSoAndGoesNoFurther)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "gone");
+    std::filesystem::current_path(folder.Path() / "gone");
+    std::error_code removed;
+    std::filesystem::remove(folder.Path() / "gone", removed);
+    if (removed)
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+    ScriptedToolkit toolkit;
+    // The program entry shows the error box and ends with exit code 1.
+    try {
+        Program program(toolkit, AnsiCodePage("windows-1252"));
+        ADD_FAILURE() << "the program started with no folder to work in";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be found"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)

@@ -19,6 +19,7 @@
 
 #include "BrowsePath.h"
 #include "Keyboard.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -141,48 +142,10 @@ public:
     }
 };
 
-struct Placed {
-    const char* control;
-    QRect geometry;  // an empty size: a label sized to its text
-};
-
-void PrintTo(const Placed& c, std::ostream* os) { *os << c.control; }
-
-class SectionEditorLayout : public SectionEditor, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(SectionEditorLayout, ControlSitsWhereDesigned)
+TEST_F(SectionEditor, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"Form", &form()},           {"New", form().New},       {"Save", form().Save},
-        {"Back", form().Back},       {"Label1", form().Label1}, {"ComboBox1", form().ComboBox1},
-        {"Shape1", form().Shape1},   {"Shape3", form().Shape3}, {"SB2", form().SB[1]},
-        {"SB5", form().SB[4]},       {"SB9", form().SB[8]},     {"ST1", form().ST1},
-        {"ST2", form().ST2},         {"SpeedButton2", form().SpeedButton2},
-        {"SpeedButton1", form().SpeedButton1}, {"Shape2", form().Shape2}, {"Label3", form().Label3},
-        {"ENazv", form().ENazv},     {"EPath", form().EPath},   {"Browse", form().Browse}};
-    const QWidget* control = controls.at(GetParam().control);
-    const QRect& designed = GetParam().geometry;
-    if (designed.size().isNull())
-        EXPECT_EQ(control->pos(), designed.topLeft());
-    else if (control == &form())
-        EXPECT_EQ(control->size(), designed.size());
-    else
-        EXPECT_EQ(control->geometry(), designed);
+    ExpectPlacedAsTable(form(), TForm3::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SectionEditorLayout,
-    ::testing::Values(Placed{"Form", {0, 0, 508, 393}}, Placed{"New", {25, 0, 120, 25}},
-                      Placed{"Save", {257, 0, 118, 25}}, Placed{"Back", {373, 0, 121, 25}},
-                      Placed{"Label1", {8, 33, 0, 0}}, Placed{"ComboBox1", {56, 33, 444, 21}},
-                      Placed{"Shape1", {8, 55, 492, 247}}, Placed{"Shape3", {17, 63, 477, 167}},
-                      Placed{"SB2", {25, 105, 220, 24}}, Placed{"SB5", {25, 199, 220, 25}},
-                      Placed{"SB9", {261, 167, 221, 24}}, Placed{"ST1", {17, 237, 390, 41}},
-                      Placed{"ST2", {17, 287, 390, 15}}, Placed{"SpeedButton2", {411, 237, 83, 17}},
-                      Placed{"SpeedButton1", {411, 261, 83, 27}}, Placed{"Shape2", {8, 310, 492, 79}},
-                      Placed{"Label3", {17, 338, 0, 0}}, Placed{"ENazv", {96, 316, 398, 16}},
-                      Placed{"EPath", {96, 365, 327, 16}}, Placed{"Browse", {428, 365, 66, 16}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 // The path box is one line high: a path with descenders shows as much of
 // itself there as in a taller box. Counted in the box's white text on navy.
@@ -579,19 +542,32 @@ TEST_F(SectionEditor, BrowseStoresAFileOnAVolumeOfItsOwnFromThatVolumesRoot)
 
 #endif
 
-TEST_F(SectionEditor, BrowsedPathIsCutAt511Bytes)
+// A cut path would name another file: one byte over the limit is refused with
+// a message and the entry keeps its path; exactly the limit is stored whole.
+TEST_F(SectionEditor, BrowseStoresAPathOf511BytesAndRefusesOneByteMore)
 {
-    const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c');
-    world.folder.Write(deep + "/run.exe", "");
+    const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b');
+    const std::size_t room = 511 - (StoredPath(deep).size() + 1);
+    const std::string fits = deep + "/" + std::string(room, 'f');
+    const std::string over = deep + "/" + std::string(room + 1, 'o');
+    world.folder.Write(fits, "");
+    world.folder.Write(over, "");
     Open();
     Pick(0);
     Click(form().SB[9]);
-    world.toolkit.fileAnswers = {QString::fromStdString(world.File(deep + "/run.exe"))};
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File(fits)), QString::fromStdString(world.File(over))};
     Click(form().Browse);
-    const std::string whole = StoredPath(deep + "/run.exe");
-    ASSERT_GT(whole.size(), 511u);
-    EXPECT_EQ(Entry(3, 10).path, whole.substr(0, 511));
-    EXPECT_EQ(form().EPath->text(), QString::fromStdString(whole.substr(0, 511)));
+    ASSERT_EQ(StoredPath(fits).size(), 511u);
+    EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
+
+    Click(form().Browse);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("511 bytes")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(std::string(room + 1, 'o'))));
+    EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
+    EXPECT_EQ(form().EPath->text(), QString::fromStdString(StoredPath(fits)));
 }
 
 // Each of the 300 entry values is written through the window and every one
@@ -767,8 +743,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"TypedAfterASave", PickSaveThenType, true, false, false, true, {}, 0},
                       BackCase{"EntryPickedAnsweredNo", PickAnEntry, true, false, true, false, {}, 0},
                       BackCase{"EntryPickedAnsweredYes", PickAnEntry, true, true, true, true, {kSaved}, 0},
-                      BackCase{"YesButTheSaveFails", PickAnEntry, false, true, true, false, {}, 1}),
+                      BackCase{"YesButTheSaveFails", PickAnEntry, false, true, true, true, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A failed save is no dead end: Back, answered Yes, shows the error and still
+// returns, the edits kept and unsaved; the Colour editor's Save then makes the
+// folder, and the next save of the sections succeeds.
+TEST_F(SectionEditor, BackAfterAFailedSaveReturnsAndTheFolderCanBeMended)
+{
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    Type(form().ENazv, "Chess");
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Back);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Autorun.auf")) << errors[0].toStdString();
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(world.model.SectionsSaved);
+    EXPECT_EQ(Entry(3, 1).name, "Chess");
+
+    Click(menu().Colour);
+    Click(world.colourEditor->Save);
+    Click(menu().Redaktor);
+    Click(form().Save);
+    ExpectedFile expected;
+    expected.Line(3) = "Games";
+    expected.Line(6) = "Music";
+    expected.Name(3, 1) = "Chess";
+    for (int e = 2; e <= 10; ++e)
+        expected.Name(3, e) = "Entry " + std::to_string(e);
+    EXPECT_EQ(ProjectFile(), expected.Bytes());
+    EXPECT_EQ(Messages(), (std::vector<QString>{kSaved, kSaved}));
+}
 
 TEST_F(SectionEditor, SectionSurvivesBackAndTheNextShow)
 {

@@ -1,5 +1,5 @@
-// Every caption of the three editors against the line of the language file it
-// comes from, in every shipped language and in one whose lines are all numbered
+// Every caption of the three editors and the menu preview against the line of
+// the language file it comes from, in every shipped language and in one whose lines are all numbered
 // (so that a caption taken from another line shows even where two lines agree).
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@ enum class Made {
     AsIs,
     MenuEditorTitle,     // "Varnadel 1.6 [" line "]"
     SectionEditorTitle,  // "Varnadel 1.6  [" line "]"
+    PreviewTitle,        // "Varnadel 1.6 [" line without its "&" "]"
+    KeyTip,              // line without its "&", " (F5)"
     WithColon,           // line ":"
     TenNumbered,         // line " 1" ... line " 10", one for each of the ten buttons
 };
@@ -70,6 +72,7 @@ const Caption kMenuEditor[] = {
          return w.menuEditor->ST1->text();
      },
      9},
+    {"TryMenu's tip", [](World& w) { return w.menuEditor->TryMenu->toolTip(); }, 31, Made::KeyTip},
 };
 
 const Caption kColourEditor[] = {
@@ -108,7 +111,30 @@ const Caption kSectionEditor[] = {
     {"ST2", [](World& w) { return w.sectionEditor->ST2->text(); }, 27},
 };
 
-// The thirty lines of the file, read and decoded here, apart from the program.
+const Caption kMenuPreview[] = {
+    {"window", [](World& w) { return w.menuPreview->windowTitle(); }, 31, Made::PreviewTitle},
+    {"Menu description", [](World& w) { return w.menuPreview->Menu.description->text(); }, 9},
+    {"Menu Browse", [](World& w) { return w.menuPreview->Menu.browse->text(); }, 11},
+    {"Menu Exit", [](World& w) { return w.menuPreview->Menu.exit->text(); }, 10},
+    {"Section description", [](World& w) { return w.menuPreview->Section.description->text(); }, 9},
+    {"Section path box", [](World& w) { return w.menuPreview->Section.strip->text(); }, 27},
+    {"Section Browse", [](World& w) { return w.menuPreview->Section.browse->text(); }, 11},
+    {"Section Back", [](World& w) { return w.menuPreview->Section.exit->text(); }, 13},
+};
+
+// A caption's text as a title shows it: "&&" is an ampersand, any other "&" marks a key.
+QString WithoutKeyMark(const QString& line)
+{
+    QString plain;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('&') && ++i == line.size())
+            break;
+        plain += line[i];
+    }
+    return plain;
+}
+
+// The lines of the file, read and decoded here, apart from the program.
 std::array<QString, kLanguageLines> LinesOf(const std::string& bytes, const char* codePage)
 {
     std::array<QString, kLanguageLines> lines;
@@ -135,6 +161,10 @@ QString Expected(const Caption& caption, const std::array<QString, kLanguageLine
         return "Varnadel 1.6 [" + line + "]";
     case Made::SectionEditorTitle:
         return "Varnadel 1.6  [" + line + "]";
+    case Made::PreviewTitle:
+        return "Varnadel 1.6 [" + WithoutKeyMark(line) + "]";
+    case Made::KeyTip:
+        return WithoutKeyMark(line) + " (F5)";
     case Made::WithColon:
         return line + ":";
     case Made::TenNumbered: {
@@ -183,6 +213,11 @@ TEST_P(WindowCaptions, ComeFromTheirLanguageLines)
     ASSERT_TRUE(world.colourEditor->isVisible());
     ExpectCaptions("Colour editor", kColourEditor, lines);
     world.colourEditor->close();
+
+    QTest::mouseClick(world.menuEditor->TryMenu, Qt::LeftButton);
+    ASSERT_TRUE(world.menuPreview->isVisible());
+    ExpectCaptions("Menu preview", kMenuPreview, lines);
+    world.menuPreview->close();
 
     QTest::mouseClick(world.menuEditor->Redaktor, Qt::LeftButton);
     ASSERT_TRUE(world.sectionEditor->isVisible());

@@ -27,7 +27,7 @@ std::string Lines(int count, const char* end = "\r\n")
     return bytes;
 }
 
-TEST(ReadLanguageFile, ThirtyLinesFillTheTableAndLaterLinesAreIgnored)
+TEST(ReadLanguageFile, AFullFileFillsTheTableAndLaterLinesAreIgnored)
 {
     TempFolder folder;
     LanguageTable table = Previous();
@@ -55,6 +55,52 @@ TEST(ReadLanguageFile, LastLineWithoutBreakIsReadWhole)
     bytes.resize(bytes.size() - 2);
     ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", bytes)));
     EXPECT_EQ(table.LanguageText(30), "line30");
+}
+
+// Lines 31 and 32 came after the first 30: a file that ends before one of
+// them keeps its text, where a missing one of the first 30 is emptied.
+struct LaterLinesCase {
+    const char* name;
+    std::string bytes;
+    const char* entry30;
+    const char* entry31;
+    const char* entry32;
+};
+
+void PrintTo(const LaterLinesCase& c, std::ostream* os) { *os << c.name; }
+
+class LaterLines : public ::testing::TestWithParam<LaterLinesCase> {};
+
+TEST_P(LaterLines, AreTakenOnlyWhereTheFileHasThem)
+{
+    const LaterLinesCase& c = GetParam();
+    TempFolder folder;
+    LanguageTable table = Previous();
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", c.bytes)));
+    EXPECT_EQ(table.LanguageText(30), c.entry30);
+    EXPECT_EQ(table.LanguageText(31), c.entry31);
+    EXPECT_EQ(table.LanguageText(32), c.entry32);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterLines,
+    ::testing::Values(LaterLinesCase{"ThirtyLines", Lines(30), "line30", "old31", "old32"},
+                      LaterLinesCase{"ThirtyLinesTheLastWithoutBreak", Lines(30).substr(0, Lines(30).size() - 2),
+                                     "line30", "old31", "old32"},
+                      LaterLinesCase{"ThirtyOneLines", Lines(31), "line30", "line31", "old32"},
+                      LaterLinesCase{"Line31WithoutBreak", Lines(30) + "last", "line30", "last", "old32"},
+                      LaterLinesCase{"EmptyLine31", Lines(30) + "\r\n", "line30", "", "old32"},
+                      LaterLinesCase{"ThirtyTwoLines", Lines(32), "line30", "line31", "line32"},
+                      LaterLinesCase{"ShortFileEmptiesTheNextOfTheFirstLines", Lines(29), "", "old31", "old32"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
+{
+    const LanguageTable table;
+    for (int n = 1; n <= kFirstLanguageLines; ++n)
+        EXPECT_EQ(table.LanguageText(n), "") << "entry " << n;
+    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
+    EXPECT_EQ(table.LanguageText(32), "This programme is not on the disc:");
 }
 
 TEST(ReadLanguageFile, UnopenableFileChangesNothing)
@@ -113,7 +159,7 @@ TEST(SaveLanguageChoice, WritesThePathAloneWithoutLineEnd)
 {
     TempFolder folder;
     folder.Write("Settings.auf", "a much longer previous content\r\n");
-    EXPECT_FALSE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
+    EXPECT_TRUE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
     EXPECT_EQ(folder.Read("Settings.auf"), "/x/German.lng");
 }
 
@@ -133,7 +179,7 @@ TEST_P(RememberingAPath, IsRefusedExactlyWhenItWouldNotComeBackWhole)
 {
     const PathCase& c = GetParam();
     TempFolder folder;
-    ASSERT_FALSE(SaveLanguageChoice(folder.Base(), c.path));
+    ASSERT_TRUE(SaveLanguageChoice(folder.Base(), c.path));
     std::string back;
     LineReader::Open(ProgramSettingsFileName(folder.Base()))->Read(back, kTextLimit);
     EXPECT_EQ(back == c.path, c.remembered);
@@ -154,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveLanguageChoice, ReportsAFileThatCannotBeWritten)
 {
     TempFolder folder;
-    const auto failure = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
-    EXPECT_FALSE(failure->reason.empty());
+    const WriteResult saved = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Failure().file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
+    EXPECT_FALSE(saved.Failure().reason.empty());
 }
 
 TEST(Composition, CaptionsAndDefaultNames)
@@ -170,9 +216,19 @@ TEST(Composition, CaptionsAndDefaultNames)
     EXPECT_EQ(MenuEditorCaption(table), "Varnadel 1.6 [Menu Editor]");
     EXPECT_EQ(SectionEditorCaption(table), "Varnadel 1.6  [Section Editor]");
     EXPECT_EQ(DescriptionLabel(table), "Description:");
-    EXPECT_EQ(DefaultMenuCaption(table, 10), "Knopf 10");
-    EXPECT_EQ(DefaultEntryName(table, 1), " 1");
+    EXPECT_EQ(DefaultMenuCaption(table, 10, LeadBytes{}), "Knopf 10");
+    EXPECT_EQ(DefaultEntryName(table, 1, LeadBytes{}), " 1");
     EXPECT_EQ(MenuEditorCaption(LanguageTable{}), "Varnadel 1.6 []");
+    EXPECT_EQ(MenuPreviewCaption(LanguageTable{}), "Varnadel 1.6 [Try the menu]");
+}
+
+TEST(Composition, ShortcutMarksGoAndADoubledOneStays)
+{
+    EXPECT_EQ(WithoutShortcutMark("&Try the menu"), "Try the menu");
+    EXPECT_EQ(WithoutShortcutMark("Men\xFC &testen"), "Men\xFC testen");
+    EXPECT_EQ(WithoutShortcutMark("Save && &quit"), "Save & quit");
+    EXPECT_EQ(WithoutShortcutMark("trailing&"), "trailing");
+    EXPECT_EQ(WithoutShortcutMark(""), "");
 }
 
 }  // namespace

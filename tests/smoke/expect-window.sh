@@ -16,9 +16,9 @@ window_titled() {
 
 # Starts program $1 in folder $2 and waits for a window titled exactly $3 (a
 # regular expression), then closes that window as a window manager would: the
-# program must end with exit code 0.
+# program must end with exit code $4 (0 when not given).
 expect_window() {
-    local program=$1 folder=$2 title=$3 pid id=""
+    local program=$1 folder=$2 title=$3 expected=${4:-0} pid id=""
     (cd "$folder" && exec "$program" </dev/null) &
     pid=$!
     for _ in $(seq 100); do
@@ -46,5 +46,5 @@ expect_window() {
     fi
     local status=0
     wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || { echo "the program ended with exit code $status"; return 1; }
+    [ "$status" -eq "$expected" ] || { echo "the program ended with exit code $status, not $expected"; return 1; }
 }

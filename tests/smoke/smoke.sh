@@ -2,7 +2,8 @@
 # Starts the real program under an X server and checks that its main window
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
-# create no file, and once in Ukrainian under a Ukrainian locale.
+# create no file, once in Ukrainian under a Ukrainian locale, and once in a
+# folder removed before the start, where only an error box appears.
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
 set -euo pipefail
 source "$(dirname "$0")/expect-window.sh"
@@ -20,6 +21,12 @@ mkdir "$work/ukrainian"
 cp -r "$languages" "$work/ukrainian/Languages"
 printf '%s' "$work/ukrainian/Languages/Ukrainian.lng" >"$work/ukrainian/Settings.auf"
 (export LANG=uk_UA.UTF-8 LC_ALL=; expect_window "$program" "$work/ukrainian" 'Varnadel 1\.6 \[Редактор меню\]')
+# Started in a folder that is removed first: an error box says so, and closing
+# it ends the program with exit code 1.
+mkdir "$work/gone"
+printf '#!/bin/sh\nrmdir "$PWD" && exec "%s"\n' "$program" >"$work/start-in-removed-folder"
+chmod +x "$work/start-in-removed-folder"
+expect_window "$work/start-in-removed-folder" "$work/gone" 'VL 1\.6' 1
 if [ -n "$(ls -A "$work/empty")" ]; then
     echo "the program created files in an empty folder: $(ls -A "$work/empty")"
     exit 1

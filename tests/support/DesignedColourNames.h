@@ -1,5 +1,5 @@
-// The colour-name table as the colour scheme's description gives it, written
-// out apart from the program's own, for the tests and fuzz targets to check it by.
+// The colour-name table written out apart from the program's own, for the
+// tests and fuzz targets to check the program's by.
 #pragma once
 
 #include <cstdint>

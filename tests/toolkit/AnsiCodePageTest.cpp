@@ -49,6 +49,19 @@ TEST(AnsiCodePage, LimitCountsBytesAndNeverSplitsACharacter)
     EXPECT_EQ(used, 3);
 }
 
+TEST(AnsiCodePage, LeadBytesAreTheOnesThatBeginADoubleByteCharacter)
+{
+    const LeadBytes japanese = AnsiCodePage("Shift_JIS").Leads();
+    for (int lead : {0x81, 0x9F, 0xE0})
+        EXPECT_TRUE(japanese[static_cast<std::size_t>(lead)]) << lead;
+    for (int single : {0x41, 0x80, 0xA1, 0xDF})  // 0xA1 to 0xDF: half-width katakana, one byte each
+        EXPECT_FALSE(japanese[static_cast<std::size_t>(single)]) << single;
+    EXPECT_TRUE(AnsiCodePage("GBK").Leads()[0x81]);
+    EXPECT_TRUE(AnsiCodePage("Big5").Leads()[0xA4]);
+    EXPECT_TRUE(AnsiCodePage("windows-1252").Leads().none());
+    EXPECT_TRUE(AnsiCodePage("windows-1251").Leads().none());
+}
+
 // A word in each ANSI code page whose bytes read as another word in every other one.
 struct CodePageSample {
     std::string bytes;

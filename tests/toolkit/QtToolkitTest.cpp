@@ -168,7 +168,7 @@ TEST(QtToolkit, FileDialogGivesTheChosenFileAndACancelKeepsTheNameItHad)
     const QString languages = QString::fromStdString(folder.Base() + "/Languages");
     const QString english = QDir::toNativeSeparators(languages + "/English.lng");
     QtToolkit toolkit;
-    FileDialogSpec spec{"Choose language", "Language Files|*.lng", languages, english, true, true, true};
+    FileDialogSpec spec{"Choose language", "Language Files|*.lng", languages, english, true, true};
 
     const FileDialogRun opened = ChooseFile(toolkit, spec, "German.lng", true);
     EXPECT_TRUE(opened.result);

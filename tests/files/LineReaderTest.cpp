@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -213,5 +218,53 @@ TEST(LineReader, FileThatShrinksOrVanishesAfterOpeningEndsTheRead)
     EXPECT_LE(value.size(), 255u);
     EXPECT_FALSE(reader->Read(value, 255));
 }
+
+#ifndef _WIN32
+// Bytes this process has read from files so far, where the system counts them.
+std::optional<long long> BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long count = 0;
+    while (io >> key >> count)
+        if (key == "rchar:")
+            return count;
+    return std::nullopt;
+}
+
+// A file of 64 GiB that takes no disk space, its hole inside a line too long
+// for its value: the hole goes unread, and the values are those of the rule.
+TEST(LineReader, SkipsTheHoleOfASparseFileInsideTheRestOfALongLine)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("Autorun.auf", "first\r\n" + std::string(300, 'b'));
+    constexpr std::uintmax_t kHole = std::uintmax_t{64} << 30;
+    std::filesystem::resize_file(folder.Path() / "Autorun.auf", kHole);
+    std::ofstream(folder.Path() / "Autorun.auf", std::ios::binary | std::ios::app) << "b\r\nlast\r\n\x1A" "after\r\n";
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const off_t hole = lseek(fd, 0, SEEK_HOLE);
+    ::close(fd);
+    if (hole < 0 || static_cast<std::uintmax_t>(hole) >= kHole)
+        GTEST_SKIP() << "the file system here keeps no holes in files";
+
+    const auto before = BytesRead();
+    auto reader = LineReader::Open(path);
+    ASSERT_TRUE(reader);
+    std::string value;
+    ASSERT_TRUE(reader->Read(value, 255));
+    EXPECT_EQ(value, "first");
+    ASSERT_TRUE(reader->Read(value, 255));
+    EXPECT_EQ(value, std::string(255, 'b'));
+    ASSERT_TRUE(reader->Read(value, 255));
+    EXPECT_EQ(value, "last");
+    ASSERT_TRUE(reader->Read(value, 255));  // the 0x1A ends the file
+    EXPECT_EQ(value, "");
+    EXPECT_FALSE(reader->Read(value, 255));
+    const auto after = BytesRead();
+    if (before && after) {
+        EXPECT_LT(*after - *before, 16 << 20) << "bytes read";
+    }
+}
+#endif
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "DiscPath.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Folders.h"
+#include "Platform.h"
+
+namespace {
+
+char Folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+std::vector<std::string_view> PathParts(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '\\' || path[i] == '/') {
+            std::string_view part = path.substr(start, i - start);
+            if (!part.empty() && part != ".")
+                parts.push_back(part);
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+// The name in the folder that the part names, spelt as on disk: itself if it
+// is there, else the first, in byte order, that differs only in the case of its
+// letters. A folder that cannot be listed can still be passed through.
+std::string NameInFolder(const std::string& folder, std::string_view part)
+{
+    auto names = platform::FolderEntries(folder);
+    if (!names) {
+        const bool there = platform::KindOf(folder + platform::kSeparator + std::string(part)) != platform::FileKind::Missing;
+        return there ? std::string(part) : std::string();
+    }
+    if (std::find(names->begin(), names->end(), part) != names->end())
+        return std::string(part);
+    std::sort(names->begin(), names->end());
+    auto match = std::find_if(names->begin(), names->end(), [part](const std::string& name) { return SameIgnoringCase(name, part); });
+    return match == names->end() ? std::string() : *match;
+}
+
+bool Below(const std::string& resolved, const std::string& folder)
+{
+    return !folder.empty() && resolved.size() > folder.size() && resolved.compare(0, folder.size(), folder) == 0
+        && (resolved[folder.size()] == platform::kSeparator || folder.back() == platform::kSeparator);
+}
+
+}  // namespace
+
+DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath)
+{
+    if (storedPath.empty())
+        return {DiscLookup::EmptyPath, {}};
+    const auto parts = PathParts(storedPath);
+    if (std::find(parts.begin(), parts.end(), "..") != parts.end())
+        return {DiscLookup::LeadsOut, {}};
+
+    std::string path = discFolder;
+    for (std::string_view part : parts) {
+        if (platform::KindOf(path) != platform::FileKind::Folder)
+            return {DiscLookup::NotFound, {}};
+        const std::string name = NameInFolder(path, part);
+        if (name.empty())
+            return {DiscLookup::NotFound, {}};
+        path += platform::kSeparator + name;
+    }
+    if (!Below(platform::ResolvedPath(path), platform::ResolvedPath(discFolder)))
+        return {parts.empty() ? DiscLookup::NotAFile : DiscLookup::LeadsOut, {}};
+    if (platform::KindOf(path) != platform::FileKind::RegularFile)
+        return {DiscLookup::NotAFile, {}};
+    return {DiscLookup::Found, path};
+}

@@ -1,0 +1,26 @@
+// Where a programme path, as the player reads it, leads on the disc. The disc's
+// root is the disc folder (Project below the BaseDirectory, the folder that
+// holds Autorun/). The player sees the disc as Windows sees a CD: "\" (or "/")
+// separates, and letters match whatever their case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum class DiscLookup {
+    Found,
+    EmptyPath,
+    NotFound,   // a part of the path names nothing in its folder
+    NotAFile,   // it names a folder, a device or the like
+    LeadsOut,   // a ".." part, or a link that ends outside the disc folder
+};
+
+struct DiscFile {
+    DiscLookup outcome;
+    std::string file;  // the file found, as the system names it (disc folder, then its names on disk)
+};
+
+// storedPath must be in the file system's encoding (on Linux not the code page
+// of the project file: the caller converts). Only ASCII letters are matched
+// without regard to case.
+DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath);

@@ -1,0 +1,24 @@
+// Looking into folders without a window toolkit: what a name is on disk and
+// which names a folder holds. Paths are byte strings, on Windows in the ANSI
+// code page like every text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FileKind { Missing, RegularFile, Folder, Other };
+
+// What the name is, following links.
+FileKind KindOf(const std::string& path);
+
+// The names in a folder, without "." and ".."; nothing when it cannot be listed.
+std::optional<std::vector<std::string>> FolderEntries(const std::string& folder);
+
+// The path with every link resolved and "." and ".." removed; empty when it
+// does not exist. On Windows the path as given, made absolute.
+std::string ResolvedPath(const std::string& path);
+
+}  // namespace platform

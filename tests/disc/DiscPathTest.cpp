@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "DiscPath.h"
+#include "FileNames.h"
+#include "Platform.h"
+#include "TempFolder.h"
+
+namespace {
+
+struct LookupCase {
+    const char* name;
+    const char* storedPath;
+    DiscLookup outcome;
+    const char* found;  // below the disc folder, "/" between names
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+// A disc folder that holds Autorun/, a programme, a folder and a file one level down.
+class DiscFolder : public ::testing::TestWithParam<LookupCase> {
+protected:
+    void SetUp() override
+    {
+        folder.Write("Project/Autorun/Autorun.auf", "");
+        folder.Write("Project/Player.exe", "MZ");
+        folder.Write("Project/Tools/Run.exe", "MZ");
+        folder.Write("Project/Tools/readme.txt", "text");
+        folder.Write("Outside.exe", "MZ");
+    }
+
+    std::string Disc() const { return ProjectFolderName(folder.Base()); }
+
+    TempFolder folder;
+};
+
+TEST_P(DiscFolder, PathLeadsWhereThePlayerLooks)
+{
+    const LookupCase& c = GetParam();
+    const DiscFile result = FindOnDisc(Disc(), c.storedPath);
+    EXPECT_EQ(result.outcome, c.outcome);
+    if (c.outcome == DiscLookup::Found) {
+        std::string expected = Disc() + platform::kSeparator + c.found;
+        std::replace(expected.begin(), expected.end(), '/', platform::kSeparator);
+        EXPECT_EQ(result.file, expected);
+    } else {
+        EXPECT_EQ(result.file, "");
+    }
+}
+
+const LookupCase kLookupCases[] = {
+    {"FromTheRoot", "\\Player.exe", DiscLookup::Found, "Player.exe"},
+    {"OneFolderDown", "\\Tools\\Run.exe", DiscLookup::Found, "Tools/Run.exe"},
+    {"LettersOfAnotherCase", "\\TOOLS\\run.EXE", DiscLookup::Found, "Tools/Run.exe"},
+    {"WithoutLeadingSeparator", "Tools\\Run.exe", DiscLookup::Found, "Tools/Run.exe"},
+    {"ForwardSlashes", "/Tools/Run.exe", DiscLookup::Found, "Tools/Run.exe"},
+    {"DoubledAndDotParts", "\\\\Tools\\.\\Run.exe", DiscLookup::Found, "Tools/Run.exe"},
+    {"Empty", "", DiscLookup::EmptyPath, ""},
+    {"Missing", "\\Tools\\Gone.exe", DiscLookup::NotFound, ""},
+    {"BelowAFile", "\\Player.exe\\Run.exe", DiscLookup::NotFound, ""},
+    {"Folder", "\\Tools", DiscLookup::NotAFile, ""},
+    {"TheRootItself", "\\", DiscLookup::NotAFile, ""},
+    {"DotDotOut", "\\..\\Outside.exe", DiscLookup::LeadsOut, ""},
+    {"DotDotThatWouldComeBack", "\\Tools\\..\\Player.exe", DiscLookup::LeadsOut, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, DiscFolder, ::testing::ValuesIn(kLookupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+TEST(DiscFolderLinks, LinkEndingOutsideLeadsOut)
+{
+    TempFolder folder;
+    folder.Write("Project/Autorun/Autorun.auf", "");
+    folder.Write("Secret.txt", "mine");
+    std::filesystem::create_symlink(folder.Path() / "Secret.txt", folder.Path() / "Project" / "Notes.txt");
+    std::filesystem::create_directory_symlink(folder.Path(), folder.Path() / "Project" / "Up");
+
+    const std::string disc = ProjectFolderName(folder.Base());
+    EXPECT_EQ(FindOnDisc(disc, "\\Notes.txt").outcome, DiscLookup::LeadsOut);
+    EXPECT_EQ(FindOnDisc(disc, "\\Up\\Secret.txt").outcome, DiscLookup::LeadsOut);
+}
+
+TEST(DiscFolderLinks, LinkInsideIsFollowed)
+{
+    TempFolder folder;
+    folder.Write("Project/Tools/Run.exe", "MZ");
+    std::filesystem::create_symlink("Tools/Run.exe", folder.Path() / "Project" / "Start.exe");
+    EXPECT_EQ(FindOnDisc(ProjectFolderName(folder.Base()), "\\start.exe").outcome, DiscLookup::Found);
+}
+#endif
+
+}  // namespace
