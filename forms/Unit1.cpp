@@ -103,9 +103,11 @@ void TForm1::CreateControls()
     SetPicture(Redaktor, "document-edit", QStyle::SP_FileDialogDetailedView);
     BitBtn1 = MakeButton(this, At("BitBtn1"), true);
     BitBtn1->setToolTip(QStringLiteral("Choose language"));
+    BitBtn1->setAccessibleName(BitBtn1->toolTip());
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
     BitBtn4 = MakeButton(this, At("BitBtn4"), true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
+    BitBtn4->setAccessibleName(QStringLiteral("About"));
     TryMenu = MakeButton(this, At("TryMenu"), true);
     SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
 
@@ -127,21 +129,24 @@ void TForm1::CreateControls()
 
     SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
     SpeedButton2->setFont(Tahoma(9, true));
-    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
     Back = MakeFlatButton(this, At("Back"));
     Back->setFont(Tahoma(13, true));
-    SetTextColour(Back, Qt::black);
+    SetTextColour(Back, ReadableBlackText());
     SetPicture(Back, "application-exit", QStyle::SP_DialogCloseButton);
-    Back->setText(QStringLiteral("&Exit"));
+    SetInertCaption(Back, QStringLiteral("&Exit"));
 
     Shape2 = new Shape(this, At("Shape2"));
     Label1 = MakeLabel(this, At("Label1"), true);
     Label1->setText(QStringLiteral("Name:"));
     Edit1 = MakeEdit(this, At("Edit1"));
+    Label1->setBuddy(Edit1);
     Label2 = MakeLabel(this, At("Label2"), true);
     Label2->setText(QStringLiteral("Description:"));
     Edit2 = MakeEdit(this, At("Edit2"));
+    Label2->setBuddy(Edit2);
     Button1 = MakeButton(this, At("Button1"), true);
+    HideFromAssistiveTechnology(Button1);
     Button1->setText(QStringLiteral("Button1"));
 
     OD1.title = QStringLiteral("Choose language");
@@ -202,8 +207,8 @@ void TForm1::ApplyLanguageCaptions()
     Label1->adjustSize();
     Label2->setText(w_.ToText(DescriptionLabel(w_.language)));
     Label2->adjustSize();
-    Back->setText(w_.Text(10));
-    SpeedButton2->setText(w_.Text(11));
+    SetInertCaption(Back, w_.Text(10));
+    SetInertCaption(SpeedButton2, w_.Text(11));
     const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
     TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
     TryMenu->setAccessibleName(tryMenu);
@@ -337,7 +342,7 @@ void TForm1::SaveProject()
     if (written)
         written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (!written) {
-        ReportWriteFailure(w_.toolkit, this, written.Failure());
+        ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
         return;
     }
     w_.model.MenuSaved = true;

@@ -1,13 +1,14 @@
 #include "Unit3.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStorageInfo>
 #include <QToolButton>
 
 #include "BrowsePath.h"
@@ -15,6 +16,8 @@
 #include "Composition.h"
 #include "EntryButtons.h"
 #include "FieldText.h"
+#include "FileNameText.h"
+#include "FileNames.h"
 #include "Fonts.h"
 #include "ProjectFiles.h"
 #include "SectionDefaults.h"
@@ -92,7 +95,6 @@ TForm3::TForm3(Workspace& workspace) : w_(workspace)
 
 void TForm3::CreateControls()
 {
-    const QColor systemWindow = palette().color(QPalette::Base);
     QFont bold = font();
     bold.setBold(true);
 
@@ -110,16 +112,11 @@ void TForm3::CreateControls()
     SetPicture(Back, "go-previous", QStyle::SP_ArrowBack);
 
     Label1 = MakeLabel(this, At("Label1"), true);
-    ComboBox1 = new QComboBox(this);
-    PutAt(ComboBox1, At("ComboBox1"));
-    ComboBox1->setEditable(false);
+    // White on navy on every desktop, as on the classic Windows desktop it comes from.
+    ComboBox1 = MakeDropDownList(this, At("ComboBox1"), kNavy, Qt::white);
     ComboBox1->setMaxVisibleItems(12);
     ComboBox1->setFont(bold);
-    SetBackground(ComboBox1, kNavy);
-    SetTextColour(ComboBox1, systemWindow);
-    // Dropped down, the list keeps the colours it has when closed.
-    SetBackground(ComboBox1->view(), kNavy);
-    SetTextColour(ComboBox1->view(), systemWindow);
+    Label1->setBuddy(ComboBox1);
     // The labels are fitted to their controls when the window shows, in the language's texts.
     Label1->setText(QStringLiteral("Section:"));
 
@@ -139,26 +136,29 @@ void TForm3::CreateControls()
 
     SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
     SpeedButton2->setFont(Tahoma(9, true));
-    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
     SpeedButton1 = MakeFlatButton(this, At("SpeedButton1"));
     SpeedButton1->setFont(Tahoma(13, true));
-    SetTextColour(SpeedButton1, Qt::black);
+    SetTextColour(SpeedButton1, ReadableBlackText());
     SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
-    SpeedButton1->setText(QStringLiteral("&Back"));
+    SetInertCaption(SpeedButton1, QStringLiteral("&Back"));
 
     Shape2 = new Shape(this, At("Shape2"));
     Label2 = MakeLabel(this, At("Label2"), true);
     ENazv = MakeEdit(this, At("ENazv"));
+    Label2->setBuddy(ENazv);
     Label2->setText(QStringLiteral("Name:"));
     Label3 = MakeLabel(this, At("Label3"), true);
     EOpys = MakeEdit(this, At("EOpys"));
+    Label3->setBuddy(EOpys);
     Label3->setText(QStringLiteral("Description:"));
     Label4 = MakeLabel(this, At("Label4"), true);
     EPath = MakeEdit(this, At("EPath"));
+    Label4->setBuddy(EPath);
     Label4->setText(QStringLiteral("Path:"));
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
-    SetTextColour(EPath, systemWindow);
+    SetTextColour(EPath, Qt::white);
     Browse = MakeButton(this, At("Browse"), true);
     Browse->setText(QStringLiteral("&Browse"));
 
@@ -200,8 +200,8 @@ void TForm3::ApplyLanguageCaptions()
     SetLabelText(Label3, w_.Text(29), EOpys);
     SetLabelText(Label4, w_.Text(14), EPath);
     Browse->setText(w_.Text(23));
-    SpeedButton1->setText(w_.Text(13));
-    SpeedButton2->setText(w_.Text(11));
+    SetInertCaption(SpeedButton1, w_.Text(13));
+    SetInertCaption(SpeedButton2, w_.Text(11));
     ST2->setText(w_.Text(27));
     ST1->setText(w_.Text(9));
 }
@@ -348,11 +348,17 @@ void TForm3::BrowseClick()
         w_.toolkit.ShowMessage(this, w_.Text(25));
         return;
     }
+    // Filling ten entries from one disc should not mean walking there ten times.
+    QStringList roots{FileNameText(ProjectFolderName(w_.baseDirectory))};
+    if (!lastBrowseFolder_.isEmpty())
+        roots.append(QStorageInfo(lastBrowseFolder_).rootPath());
+    OD1.directory = BrowseFolder(w_.ToText(ChosenEntry().path), roots, lastBrowseFolder_);
     const bool chosen = w_.toolkit.RunFileDialog(this, OD1);
     const QString fileName = OD1.fileName;
     OD1Close();
     if (!chosen)
         return;  // a cancel keeps the entry's path
+    lastBrowseFolder_ = QFileInfo(fileName).absolutePath();
     // A cut path would name another file.
     std::string path = w_.codePage.ToBytes(BrowsePath(fileName));
     if (path.size() > kPathLimit) {
@@ -425,7 +431,7 @@ void TForm3::LoadClick()
 void TForm3::SaveSections()
 {
     if (const WriteResult written = WriteProjectFile(w_.model, w_.baseDirectory); !written) {
-        ReportWriteFailure(w_.toolkit, this, written.Failure());
+        ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
         return;
     }
     w_.model.SectionsSaved = true;

@@ -82,4 +82,5 @@ private:
     void SaveSections();
 
     Workspace& w_;
+    QString lastBrowseFolder_;  // the folder of the file Browse chose last
 };

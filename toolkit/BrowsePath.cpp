@@ -22,6 +22,19 @@ QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRo
     return QLatin1Char('\\') + relative.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+QString BrowseFolder(const QString& storedPath, const QStringList& roots, const QString& lastFolder)
+{
+    QString relative = storedPath;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!relative.isEmpty())
+        for (const QString& root : roots) {
+            const QString folder = QFileInfo(root + QLatin1Char('/') + relative).absolutePath();
+            if (!root.isEmpty() && QFileInfo(folder).isDir())
+                return QDir::cleanPath(folder);
+        }
+    return lastFolder;
+}
+
 QString BrowsePath(const QString& chosenFile)
 {
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // On Windows the chosen name less its drive prefix; elsewhere the canonical
 // path from the root of its volume.
@@ -13,3 +14,8 @@ QString BrowsePath(const QString& chosenFile);
 // "/media/cd/Tools/run.exe" on "/media/cd" gives "\Tools\run.exe". An empty or
 // foreign root counts as "/".
 QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRoot);
+
+// The folder Browse opens in: that of the entry's stored file, sought below
+// each of roots in turn, where that folder exists; else lastFolder, the folder
+// of the file Browse chose last (empty before the first).
+QString BrowseFolder(const QString& storedPath, const QStringList& roots, const QString& lastFolder);

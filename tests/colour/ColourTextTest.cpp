@@ -8,9 +8,10 @@
 #include "ColourText.h"
 #include "DesignedColourNames.h"
 
-namespace {
-
+// Beside the type, where the test's printing finds it.
 void PrintTo(const DesignedColourName& c, std::ostream* os) { *os << c.name; }
+
+namespace {
 
 constexpr ColourValue Rgb(ColourValue r, ColourValue g, ColourValue b) { return DesignedRgb(r, g, b); }
 

@@ -1,5 +1,6 @@
 // A Save of any of the three editors that cannot write its file: an error box
-// that names the file and the system's reason, no "saved" message, the saved
+// that names the file and the system's reason (with no project folder, the
+// folder that is missing and what creates it), no "saved" message, the saved
 // flag left false, and whatever was in the file's place left as it was.
 #include <gtest/gtest.h>
 
@@ -110,10 +111,16 @@ TEST_P(FailedSaves, AreReportedWithTheFileAndTheSystemsReason)
     const std::size_t at = text.find(named);
     ASSERT_NE(at, std::string::npos) << text;
     const std::string reason = text.substr(at + named.size());
-    const auto reasons = SystemReasons();
-    EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
-                            [&](const std::string& system) { return reason.find(system) != std::string::npos; }))
-        << "the system's reason, not \"" << reason << "\"";
+    if (c.inTheWay == InTheWay::NoProjectFolder) {
+        const std::string missing = "the folder \"" + world.File("Project/Autorun") + "\" does not exist";
+        EXPECT_NE(reason.find(missing), std::string::npos) << reason;
+        EXPECT_NE(reason.find("The Colour editor's Save creates it"), std::string::npos) << reason;
+    } else {
+        const auto reasons = SystemReasons();
+        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
+                                [&](const std::string& system) { return reason.find(system) != std::string::npos; }))
+            << "the system's reason, not \"" << reason << "\"";
+    }
 
     switch (c.inTheWay) {
     case InTheWay::NoProjectFolder:

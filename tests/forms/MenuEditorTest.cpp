@@ -215,6 +215,29 @@ TEST_F(MenuEditor, SaveWritesBothFilesAndReportsWithLine12)
     EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
 }
 
+TEST_F(MenuEditor, SaveWithoutProjectFolderIsReportedAsAFailure)
+{
+    Click(form().SB[0]);
+    Click(form().Save);
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    // The box names the missing folder and the one command that creates it.
+    const QString folder = QString::fromStdString(world.File("Project/Autorun"));
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error),
+              std::vector<QString>{"The file \"" + folder + "/Autorun.auf\" could not be written: the folder \""
+                                   + folder + "\" does not exist. The Colour editor's Save creates it."});
+    EXPECT_FALSE(world.folder.Exists("Project"));
+
+    // Once it exists, a failure names the system's reason as before.
+    world.windows.colourEditor->SaveClick();
+    world.folder.Write("Project/Autorun/Autorun.auf/blocked", "");
+    Click(form().Save);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].startsWith("The file \"" + folder + "/Autorun.auf\" could not be written: "));
+    EXPECT_FALSE(errors[1].contains("Colour editor"));
+}
+
 TEST_F(MenuEditor, LoadOfAMissingFileSaysLine16AndDropsTheSelection)
 {
     Click(form().SB[1]);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +128,12 @@ public:
     std::string StoredPath(const std::string& relative) const
     {
         return BrowsePath(QString::fromStdString(world.File(relative))).toStdString();
+    }
+
+    // A folder below the test folder as the dialog is given it.
+    QString Canonical(const std::string& relative) const
+    {
+        return QFileInfo(QString::fromStdString(world.File(relative))).canonicalFilePath();
     }
 
     World world;
@@ -474,9 +481,10 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
     for (const FileDialogSpec& dialog : world.toolkit.fileDialogsRun) {
         EXPECT_EQ(dialog.title, "Path...");
         EXPECT_EQ(dialog.filter, "");
-        EXPECT_EQ(dialog.directory, "");
         EXPECT_EQ(dialog.fileName, "");  // emptied when it closed
     }
+    EXPECT_EQ(world.toolkit.fileDialogsRun[0].directory, "");  // nothing chosen yet
+    EXPECT_EQ(world.toolkit.fileDialogsRun[1].directory, Canonical("Tools"));  // where the entry's file is
     EXPECT_FALSE(world.model.SectionsSaved);  // from the entry button, not Browse
 }
 
@@ -541,6 +549,36 @@ TEST_F(SectionEditor, BrowseStoresAFileOnAVolumeOfItsOwnFromThatVolumesRoot)
 }
 
 #endif
+
+// Filling the entries of one disc: Browse goes back where it was, or to the
+// entry's own file, found below the disc folder or on the volume last browsed.
+TEST_F(SectionEditor, BrowseOpensWhereTheEntrysFileIsElseWhereTheLastFileWasChosen)
+{
+    world.folder.Write("Disc/Tools/run.exe", "");
+    world.folder.Write("Project/Setup/setup.exe", "");
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File("Disc/Tools/run.exe"))};
+    Click(form().Browse);
+    Click(form().SB[1]);  // no path yet: where the last file was chosen
+    world.toolkit.fileAnswers = {std::nullopt};
+    Click(form().Browse);
+    Entry(3, 3).path = "\\Setup\\setup.exe";  // a path on the disc
+    Click(form().SB[2]);
+    world.toolkit.fileAnswers = {std::nullopt};
+    Click(form().Browse);
+    Entry(3, 4).path = "\\Nowhere\\run.exe";
+    Click(form().SB[3]);
+    world.toolkit.fileAnswers = {std::nullopt};
+    Click(form().Browse);
+
+    std::vector<QString> opened;
+    for (const FileDialogSpec& dialog : world.toolkit.fileDialogsRun)
+        opened.push_back(dialog.directory);
+    EXPECT_EQ(opened, (std::vector<QString>{"", Canonical("Disc/Tools"), Canonical("Project/Setup"),
+                                            Canonical("Disc/Tools")}));
+}
 
 // A cut path would name another file: one byte over the limit is refused with
 // a message and the entry keeps its path; exactly the limit is stored whole.

@@ -3,14 +3,24 @@
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
 # create no file, once in Ukrainian under a Ukrainian locale, and once in a
-# folder removed before the start, where only an error box appears.
-# Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
+# folder removed before the start, where only an error box appears. --help
+# and --version answer without any display; other arguments are refused.
+# Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside with-x-server.sh)
 set -euo pipefail
 source "$(dirname "$0")/expect-window.sh"
 program=$1
 languages=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+fail() { echo "$*"; exit 1; }
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "--version failed"
+[[ $answer == "varnadel 1.6" ]] || fail "--version says: $answer"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) || fail "--help failed"
+[[ $answer == "Usage: varnadel [--help | --version]"* ]] || fail "--help says: $answer"
+status=0
+answer=$("$program" --open project.auf 2>&1) || status=$?
+[ "$status" -eq 2 ] && [[ $answer == *"Usage: varnadel"* ]] || fail "an unknown argument gave exit code $status: $answer"
 
 mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"

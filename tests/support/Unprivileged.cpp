@@ -19,7 +19,8 @@ UnprivilegedScope::UnprivilegedScope([[maybe_unused]] const std::filesystem::pat
     const uid_t uid = nobody ? nobody->pw_uid : 65534;
     const gid_t gid = nobody ? nobody->pw_gid : 65534;
     std::vector<gid_t> groups(static_cast<std::size_t>(getgroups(0, nullptr)));
-    getgroups(static_cast<int>(groups.size()), groups.data());
+    if (getgroups(static_cast<int>(groups.size()), groups.data()) < 0)
+        throw std::runtime_error("cannot read the groups the tests run with");
     groups_.assign(groups.begin(), groups.end());
     // Only the effective ids change, so that the destructor can take root's back.
     if (chown(folder.c_str(), uid, gid) != 0 || setgroups(0, nullptr) != 0 || setegid(gid) != 0 || seteuid(uid) != 0)

@@ -13,9 +13,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "QtToolkit.h"
+#include "QtTranslations.h"
 #include "TempFolder.h"
 
 namespace {
@@ -81,6 +83,28 @@ TEST(QtToolkit, ErrorBoxAddsTheFullStopOnce)
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.title, "VL 1.6");
     EXPECT_EQ(WithFullStop("Done."), "Done.");
+}
+
+// Yes and No, and the colour dialog's buttons, come from Debian's Qt translations.
+TEST(QtTranslations, GiveQtsOwnTextsInTheUsersLanguage)
+{
+    struct Case {
+        const char* locale;
+        QString yes, no;
+    };
+    for (const Case& c : {Case{"de_DE", "Ja", "Nein"}, Case{"uk_UA", "Так", "Ні"}}) {
+        QTranslator* translator = LoadQtTranslations(*qApp, QLocale(QString::fromLatin1(c.locale)));
+        ASSERT_NE(translator, nullptr) << c.locale;
+        QtToolkit toolkit;
+        bool answer = false;
+        const SeenBox seen = WhenBoxOpens(c.yes, [&] { answer = toolkit.AskYesNo(nullptr, "?", "!!!"); });
+        EXPECT_TRUE(answer) << c.locale;
+        EXPECT_TRUE(seen.buttons.contains(c.no)) << c.locale;
+        EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Add to Custom Colors"), "&Add to Custom Colors");
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(LoadQtTranslations(*qApp, QLocale(QLocale::Yoruba)), nullptr);  // Qt has none: its texts stay English
 }
 
 bool Offered(QColor colour)
