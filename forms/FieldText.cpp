@@ -22,9 +22,11 @@ QString OneLine(const QString& text)
 void StoreFieldText(QLineEdit* field, std::string& value, std::size_t limit, const AnsiCodePage& codePage)
 {
     const QString shown = field->text();
-    const QString text = OneLine(shown);
-    if (text == shown && text == codePage.ToText(value))
+    // A decoder shows a byte it cannot read (a lead byte with no trail byte) as
+    // U+001A: that is no 0x1A of the value, whose bytes stay as they were read.
+    if (shown == codePage.ToText(value) && value.find_first_of("\n\x1A") == std::string::npos)
         return;
+    const QString text = OneLine(shown);
     value = codePage.ToBytes(text, limit);
     // What is stored, shown: a character the code page lacks shows as the "?" it became.
     const QString stored = codePage.ToText(value);

@@ -9,8 +9,37 @@
 #include "QtToolkit.h"
 #include "QtTranslations.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+// A Windows program with windows starts with no console: its answer to the
+// command line goes to the console it was started from, unless the caller
+// took its output elsewhere.
+void AnswerInTheStartingConsole()
+{
+    const bool outputFree = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_UNKNOWN;
+    const bool errorFree = GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_UNKNOWN;
+    if (!(outputFree || errorFree) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (outputFree)
+        std::freopen("CONOUT$", "w", stdout);
+    if (errorFree)
+        std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    if (argc > 1)
+        AnswerInTheStartingConsole();
+#endif
     // Before Qt starts, which would need a display and take arguments of its own.
     if (const auto exitCode = AnswerArguments({argv + 1, argv + argc}, VARNADEL_VERSION, std::cout, std::cerr))
         return *exitCode;

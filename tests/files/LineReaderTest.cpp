@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {std::string(255, 'x'), "next", "", "old"}},
         ReadCase{"LineOfExactlyLimit", std::string(255, 'y') + "\r\nz", 255,
                  {std::string(255, 'y'), "z", "old", "old"}},
+        ReadCase{"ValueOf254ThenCrLf", std::string(254, 'y') + "\r\nz", 255,
+                 {std::string(254, 'y'), "z", "old", "old"}},
         ReadCase{"CrAtLimitIsCutNotText", std::string(254, 'y') + "\r\r\nz", 255,
                  {std::string(254, 'y') + "\r", "z", "old", "old"}},
         ReadCase{"PathLimit", std::string(600, 'p') + "\n", 511, {std::string(511, 'p'), "", "old", "old"}},
@@ -91,6 +93,54 @@ TEST(LineReader, LinesAcrossBufferBoundariesReadWhole)
         ASSERT_EQ(value, line.substr(0, 255));
     }
 }
+
+// The reader fills a buffer of 64 KiB at a time. Each case puts a filler line
+// first, so that the seam between the first and the second fill falls
+// seamAt bytes into the bytes of the case.
+struct SeamCase {
+    const char* name;
+    std::string bytes;
+    std::size_t seamAt;
+    std::size_t limit;
+    std::vector<std::string> expected;  // the values after the filler, each "old" before the read
+};
+
+void PrintTo(const SeamCase& c, std::ostream* os) { *os << c.name; }
+
+class LineReaderSeam : public ::testing::TestWithParam<SeamCase> {};
+
+TEST_P(LineReaderSeam, ReadsAsIfThereWereNone)
+{
+    constexpr std::size_t kFill = 64 * 1024;
+    const SeamCase& c = GetParam();
+    const std::string filler = std::string(kFill - c.seamAt - 1, 'f') + "\n";
+    TempFolder folder;
+    auto reader = LineReader::Open(folder.Write("f.txt", filler + c.bytes));
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->Skip());
+    std::vector<std::string> values(c.expected.size(), "old");
+    for (std::string& value : values)
+        reader->Read(value, c.limit);
+    EXPECT_EQ(values, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReaderSeam,
+    ::testing::Values(
+        SeamCase{"CrLfSplitByTheSeam", "abc\r\nnext\r\n", 4, 255, {"abc", "next", "", "old"}},
+        SeamCase{"LineFeedLastInTheFirstFill", "a\r\nb", 0, 255, {"a", "b", "old"}},
+        SeamCase{"ValueAcrossTheSeam", std::string(200, 'v') + "\r\nz", 100, 255, {std::string(200, 'v'), "z", "old"}},
+        SeamCase{"CutBeforeTheSeamRestSkippedAfterIt", std::string(400, 'w') + "\r\nz", 300, 255,
+                 {std::string(255, 'w'), "z", "old"}},
+        SeamCase{"CutAfterTheSeam", std::string(400, 'w') + "\r\nz", 100, 255, {std::string(255, 'w'), "z", "old"}},
+        SeamCase{"ValueOf254ThenCrBeforeTheSeamAndLfAfterIt", std::string(254, 'y') + "\r\nz", 255, 255,
+                 {std::string(254, 'y'), "z", "old"}},
+        SeamCase{"ValueOf254ThenCrLfAfterTheSeam", std::string(254, 'y') + "\r\nz", 200, 255,
+                 {std::string(254, 'y'), "z", "old"}},
+        SeamCase{"LoneCrBeforeTheSeamIsText", "a\rb\r\n", 2, 255, {"a\rb", "", "old"}},
+        SeamCase{"EndOfFileByteBeyondTheFirstFill", "a\nb\x1A" "c\nd\n", 1, 255, {"a", "b", "old", "old"}},
+        SeamCase{"EndOfFileByteInTheFirstFillEndsTheFile", "a\x1Axx\nlater\r\n", 4, 255, {"a", "old", "old"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, SkipMovesToTheNextLine)
 {
@@ -180,7 +230,8 @@ std::optional<long long> BytesRead()
 }
 
 // Makes the file size bytes long, the new part a hole; false where the file
-// system keeps no holes in files.
+// system keeps no holes in files or cannot say where they are (Wine 8 has no
+// FSCTL_QUERY_ALLOCATED_RANGES).
 bool GrowWithAHole(const std::string& path, std::uintmax_t size)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -233,7 +284,7 @@ TEST(LineReader, SkipsTheHoleOfASparseFileInsideTheRestOfALongLine)
     const std::string path = folder.Write("Autorun.auf", "first\r\n" + std::string(300, 'b'));
     constexpr std::uintmax_t kHole = std::uintmax_t{64} << 30;
     if (!GrowWithAHole(path, kHole))
-        GTEST_SKIP() << "the file system here keeps no holes in files";
+        GTEST_SKIP() << "the file system here keeps no holes in files or cannot say where they are";
     std::ofstream(folder.Path() / "Autorun.auf", std::ios::binary | std::ios::app) << "b\r\nlast\r\n\x1A" "after\r\n";
 
     const auto before = BytesRead();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "Keyboard.h"
 #include "PlacedAsTable.h"
 #include "World.h"
 
@@ -56,24 +57,11 @@ TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
     ExpectPlacedAsTable(form(), TForm1::PlaceTable());
 }
 
-// Shows the window as the active one, its focus where it first goes.
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
 TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
-    std::vector<QWidget*> order{QApplication::focusWidget()};
-    while (order.size() < 8) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                            form().Colour, form().BitBtn1, form().TryMenu, form().Edit1}));
+    EXPECT_EQ(TabRound(7), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
+                                                  form().Colour, form().BitBtn1, form().TryMenu, form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:

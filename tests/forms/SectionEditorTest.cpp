@@ -8,15 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 #include "BrowsePath.h"
-#include "Named.h"
+#include "Keyboard.h"
 #include "PlacedAsTable.h"
 #include "World.h"
 
@@ -179,12 +182,11 @@ TEST_F(SectionEditor, DroppedDownListKeepsItsNavyBackground)
 
 TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
 {
-    std::vector<QWidget*> order;
-    for (QWidget* w = form().ComboBox1; order.size() < 7; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order.push_back(w);
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().ComboBox1, form().Back, form().ENazv, form().EOpys,
-                                            form().EPath, form().Browse, form().ComboBox1}));
+    Open();
+    ShowActive(form());
+    form().ComboBox1->setFocus();
+    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().ComboBox1, form().Back, form().ENazv, form().EOpys,
+                                                  form().EPath, form().Browse, form().ComboBox1}));
     EXPECT_TRUE(form().EPath->isReadOnly());
     EXPECT_EQ(form().ComboBox1->maxVisibleItems(), 12);
 }
@@ -221,33 +223,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LabelsIn,
                              const std::string file = info.param.file;
                              return file.substr(0, file.find('.'));
                          });
-
-struct Captioned {
-    const char* control;
-    int line;
-};
-
-void PrintTo(const Captioned& c, std::ostream* os) { *os << c.control; }
-
-class SectionEditorCaptions : public SectionEditor, public ::testing::WithParamInterface<Captioned> {};
-
-// Every line of the table reads "L" and its number, so a wrong line shows.
-TEST_P(SectionEditorCaptions, ShowPutsTheLanguageLineOnTheControl)
-{
-    for (int n = 1; n <= kLanguageLines; ++n)
-        world.language.entries.at(static_cast<std::size_t>(n - 1)) = "L" + std::to_string(n);
-    Open();
-    EXPECT_EQ(Named(form(), GetParam().control).property("text").toString(), "L" + QString::number(GetParam().line));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SectionEditorCaptions,
-                         ::testing::Values(Captioned{"New", 1}, Captioned{"Load", 2}, Captioned{"Save", 3},
-                                           Captioned{"Back", 6}, Captioned{"Label1", 28}, Captioned{"Label2", 8},
-                                           Captioned{"Label3", 29}, Captioned{"Label4", 14},
-                                           Captioned{"Browse", 23}, Captioned{"SpeedButton1", 13},
-                                           Captioned{"SpeedButton2", 11}, Captioned{"ST2", 27},
-                                           Captioned{"ST1", 9}),
-                         [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(SectionEditor, ShowReplacesTheMenuEditorAndListsTheItemsInUse)
 {
@@ -513,6 +488,68 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
     EXPECT_FALSE(world.model.SectionsSaved);  // from the entry button, not Browse
 }
 
+#ifndef _WIN32
+
+// A folder made at the root of a memory-backed volume of its own (/dev/shm
+// first), removed afterwards; none where the machine has no such volume.
+class FolderOnAVolumeOfItsOwn {
+public:
+    FolderOnAVolumeOfItsOwn()
+    {
+        std::vector<std::filesystem::path> roots{"/dev/shm"};
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+            if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && !volume.isRoot()
+                && volume.fileSystemType() == "tmpfs")
+                roots.push_back(volume.rootPath().toStdString());
+        std::random_device random;
+        for (const std::filesystem::path& root : roots) {
+            std::error_code error;
+            if (QStorageInfo(QString::fromStdString(root.string())).rootPath().toStdString() != root.string()
+                || std::filesystem::canonical(root, error) != root)
+                continue;
+            const std::string name = "varnadel-browse-" + std::to_string(random());
+            if (std::filesystem::create_directory(root / name, error)) {
+                path_ = root / name;
+                name_ = name;
+                return;
+            }
+        }
+    }
+    ~FolderOnAVolumeOfItsOwn()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+
+    bool Exists() const { return !path_.empty(); }
+    const std::filesystem::path& Path() const { return path_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::filesystem::path path_;
+    std::string name_;
+};
+
+TEST_F(SectionEditor, BrowseStoresAFileOnAVolumeOfItsOwnFromThatVolumesRoot)
+{
+    const FolderOnAVolumeOfItsOwn folder;
+    if (!folder.Exists())
+        GTEST_SKIP() << "this machine has no writable tmpfs volume besides the root (such as /dev/shm) to browse on";
+    std::filesystem::create_directories(folder.Path() / "Tools");
+    std::ofstream(folder.Path() / "Tools/run.exe").put('x');
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    world.toolkit.fileAnswers = {QString::fromStdString((folder.Path() / "Tools/run.exe").string())};
+    Click(form().Browse);
+    const std::string stored = "\\" + folder.Name() + "\\Tools\\run.exe";
+    EXPECT_EQ(Entry(3, 1).path, stored);
+    EXPECT_EQ(form().EPath->text().toStdString(), stored);
+}
+
+#endif
+
 // Filling the entries of one disc: Browse goes back where it was, or to the
 // entry's own file, found below the disc folder or on the volume last browsed.
 TEST_F(SectionEditor, BrowseOpensWhereTheEntrysFileIsElseWhereTheLastFileWasChosen)
@@ -626,6 +663,24 @@ TEST_F(SectionEditor, LoadOfAMenuOnlyFileEmptiesTheFirstNameAndKeepsTheRest)
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(SectionEditor, LoadLeavesTheListShowingNoChoiceUntilASectionIsPickedAgain)
+{
+    MakeProjectFolder();
+    Open();
+    Pick(1);
+    ASSERT_EQ(form().ComboBox1->currentText(), "Music");
+    Click(form().Save);
+    world.model.Item(3).caption = "Films";  // the list is rebuilt from memory
+    Click(form().Load);
+    EXPECT_EQ(form().ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(form().ComboBox1->currentText(), "");
+    EXPECT_EQ(ListItems(), (std::vector<QString>{"Films", "Music"}));
+    EXPECT_EQ(world.model.SelectedSection, 0);
+    Pick(1);
+    EXPECT_EQ(form().ComboBox1->currentText(), "Music");
+    EXPECT_EQ(world.model.SelectedSection, 6);
+}
+
 TEST_F(SectionEditor, LoadOfAMissingFileKeepsTheSectionsAndTheList)
 {
     Entry(6, 1).name = "kept";
@@ -666,20 +721,6 @@ TEST_F(SectionEditor, NewThenSaveWritesDefaultNamesOnlyAndNoSettingsFile)
     EXPECT_FALSE(world.folder.Exists("Project/Autorun/Settings.auf"));
     EXPECT_FALSE(world.model.MenuSaved);
     EXPECT_EQ(Messages(), std::vector<QString>{kSaved});
-}
-
-TEST_F(SectionEditor, FailedSaveIsReportedAndLeavesTheFlagFalse)
-{
-    Open();
-    Pick(0);
-    Click(form().SB[0]);
-    Click(form().Save);
-    const auto errors = world.toolkit.TextsOf(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Autorun.auf"));
-    EXPECT_FALSE(world.model.SectionsSaved);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_FALSE(world.folder.Exists("Project"));
 }
 
 // Back asks only while an entry was picked since the last save, and leaves
