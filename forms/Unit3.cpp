@@ -14,6 +14,8 @@
 #include "Composition.h"
 #include "EntryButtons.h"
 #include "FieldText.h"
+#include "FileNameText.h"
+#include "FileNames.h"
 #include "Fonts.h"
 #include "LineReader.h"
 #include "ProjectFiles.h"
@@ -321,7 +323,8 @@ void TForm3::BrowseClick()
     OD1Close();
     if (!chosen)
         return;  // a cancel keeps the entry's path
-    ChosenEntry().path = w_.codePage.ToBytes(BrowsePath(fileName), kPathLimit);
+    const QString discFolder = FileNameText(ProjectFolderName(w_.baseDirectory));
+    ChosenEntry().path = w_.codePage.ToBytes(BrowsePath(fileName, discFolder), kPathLimit);
     EPath->setText(w_.ToText(ChosenEntry().path));
 }
 

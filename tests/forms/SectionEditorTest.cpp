@@ -121,7 +121,8 @@ public:
     // The path Browse stores for a file below the test folder.
     std::string StoredPath(const std::string& relative) const
     {
-        return BrowsePath(QString::fromStdString(world.File(relative))).toStdString();
+        return BrowsePath(QString::fromStdString(world.File(relative)), QString::fromStdString(world.File("Project")))
+            .toStdString();
     }
 
     World world;
@@ -547,6 +548,18 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
         EXPECT_EQ(dialog.fileName, "");  // emptied when it closed
     }
     EXPECT_FALSE(world.model.SectionsSaved);  // from the entry button, not Browse
+}
+
+TEST_F(SectionEditor, BrowseStoresAFileBelowTheDiscFolderFromThatFolder)
+{
+    world.folder.Write("Project/Tools/run.exe", "");
+    Open();
+    Pick(0);
+    Click(form().SB[1]);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File("Project/Tools/run.exe"))};
+    Click(form().Browse);
+    EXPECT_EQ(Entry(3, 2).path, "\\Tools\\run.exe");
+    EXPECT_EQ(form().EPath->text(), "\\Tools\\run.exe");
 }
 
 TEST_F(SectionEditor, BrowsedPathIsCutAt511Bytes)
