@@ -26,6 +26,9 @@ public:
     // Reads a line and throws it away.
     bool Skip();
 
+    // Whether a value has met the end of the file.
+    bool Finished() const { return finished_; }
+
 private:
     explicit LineReader(platform::ReadOnlyFile file);
     bool Fill();

@@ -1,6 +1,7 @@
 #include "LanguageFile.h"
 
 #include <string_view>
+#include <utility>
 
 #include "FileNames.h"
 #include "LineReader.h"
@@ -18,9 +19,20 @@ bool ReadLanguageFile(LanguageTable& table, const std::string& path)
     auto reader = LineReader::Open(path);
     if (!reader)
         return false;
-    for (std::string& entry : table.entries)
-        if (!reader->Read(entry, kTextLimit))
+    for (int n = 1; n <= kLanguageLines; ++n) {
+        std::string& entry = table.entries[static_cast<std::size_t>(n - 1)];
+        if (n <= kDesignedLanguageLines) {
+            if (!reader->Read(entry, kTextLimit))
+                break;
+            continue;
+        }
+        // A file made before these lines existed keeps the texts they had.
+        std::string line;
+        if (!reader->Read(line, kTextLimit))
             break;
+        if (!line.empty() || !reader->Finished())
+            entry = std::move(line);
+    }
     return true;
 }
 

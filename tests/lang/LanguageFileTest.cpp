@@ -27,14 +27,53 @@ std::string Lines(int count, const char* end = "\r\n")
     return bytes;
 }
 
-TEST(ReadLanguageFile, ThirtyLinesFillTheTableAndLaterLinesAreIgnored)
+TEST(ReadLanguageFile, EveryLineFillsItsEntryAndLaterLinesAreIgnored)
 {
     TempFolder folder;
     LanguageTable table = Previous();
-    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(40))));
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(kLanguageLines + 10))));
     for (int n = 1; n <= kLanguageLines; ++n)
         EXPECT_EQ(table.LanguageText(n), "line" + std::to_string(n));
 }
+
+// Lines 31 on came later: a file that lacks them keeps their texts, the
+// built-in English ones at first start, while line 31 read empty is empty.
+TEST(ReadLanguageFile, AFileOfThirtyLinesKeepsTheLaterTexts)
+{
+    TempFolder folder;
+    LanguageTable table;
+    EXPECT_EQ(table.LanguageText(1), "");
+    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
+    EXPECT_EQ(table.LanguageText(33), "Make the disc");
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(30))));
+    EXPECT_EQ(table.LanguageText(30), "line30");
+    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
+    EXPECT_EQ(table.LanguageText(kLanguageLines), LanguageTable().LanguageText(kLanguageLines));
+
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("m.lng", Lines(32) + "\r\nlast")));
+    EXPECT_EQ(table.LanguageText(32), "line32");
+    EXPECT_EQ(table.LanguageText(33), "");
+    EXPECT_EQ(table.LanguageText(34), "last");
+    EXPECT_EQ(table.LanguageText(35), LanguageTable().LanguageText(35));
+}
+
+#ifndef _WIN32
+// The shipped files have every line; English gives the built-in texts.
+TEST(ShippedLanguageFiles, HoldEveryLine)
+{
+    for (const char* name : {"English", "German", "Ukrainian"}) {
+        LanguageTable table = Previous();
+        ASSERT_TRUE(ReadLanguageFile(table, std::string(VARNADEL_SHIPPED_LANGUAGES) + "/" + name + ".lng")) << name;
+        for (int n = 1; n <= kLanguageLines; ++n)
+            EXPECT_NE(table.LanguageText(n), "old" + std::to_string(n)) << name << " line " << n;
+        for (int n = kDesignedLanguageLines + 1; n <= kLanguageLines; ++n) {
+            EXPECT_NE(table.LanguageText(n), "") << name << " line " << n;
+            if (std::string(name) == "English")
+                EXPECT_EQ(table.LanguageText(n), LanguageTable().LanguageText(n)) << "line " << n;
+        }
+    }
+}
+#endif
 
 TEST(ReadLanguageFile, ShortFileEmptiesTheNextEntryAndKeepsTheRest)
 {
