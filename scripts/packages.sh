@@ -1,7 +1,7 @@
 # The Debian packages that building, running, testing and packaging need.
-BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
+BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libisofs-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib xorriso)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 # The cross build of the core for Windows and Wine to run its tests.
