@@ -11,11 +11,14 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage)
     windows.sectionEditor = sectionEditor.get();
     about = std::make_unique<TForm4>(workspace);
     windows.about = about.get();
+    disc = std::make_unique<DiscWindow>(workspace);
+    windows.disc = disc.get();
 }
 
 // The windows go first: they hold references into the records.
 Program::~Program()
 {
+    disc.reset();
     about.reset();
     sectionEditor.reset();
     colourEditor.reset();

@@ -1,5 +1,5 @@
-// One run of the program: its records and its four windows, created in their
-// order. The program entry builds one, and so do the window tests and the
+// One run of the program: its records and its windows, created in their
+// order (the four designed ones, then the disc window). The program entry builds one, and so do the window tests and the
 // start-up benchmark, so that each gets the same world.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "DiscWindow.h"
 #include "Workspace.h"
 
 struct Program {
@@ -35,4 +36,5 @@ struct Program {
     std::unique_ptr<TForm2> colourEditor;
     std::unique_ptr<TForm3> sectionEditor;
     std::unique_ptr<TForm4> about;
+    std::unique_ptr<DiscWindow> disc;
 };

@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "Composition.h"
+#include "DiscTexts.h"
+#include "DiscWindow.h"
 #include "FieldText.h"
 #include "FileNameText.h"
 #include "FileNames.h"
@@ -31,7 +33,8 @@ constexpr int kMenuButtonTops[] = {48, 80, 112, 144, 176};
 TForm1::TForm1(Workspace& workspace) : w_(workspace)
 {
     setObjectName(QStringLiteral("Form1"));
-    MakeToolWindow(this, 514, 347, false);
+    // The designed 514 pixels, the preview's button and the disc button beside it.
+    MakeToolWindow(this, 564, 347, false);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Varnadel 1.6 [Menu Editor]"));
     CreateControls();
@@ -61,6 +64,9 @@ void TForm1::CreateControls()
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
     BitBtn4 = MakeButton(this, {488, 0, 25, 25}, true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
+    MakeDisc = MakeButton(this, {538, 0, 25, 25}, false);
+    MakeDisc->setObjectName(QStringLiteral("MakeDisc"));
+    SetPicture(MakeDisc, "media-optical", QStyle::SP_DriveCDIcon);
 
     Shape1 = new Shape(this);
     Shape1->setGeometry(8, 32, 497, 249);
@@ -143,6 +149,7 @@ void TForm1::CreateControls()
     connect(Redaktor, &QPushButton::clicked, this, [this] { RedaktorClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(MakeDisc, &QPushButton::clicked, this, [this] { MakeDiscClick(); });
 }
 
 void TForm1::ApplyLanguageCaptions()
@@ -160,6 +167,7 @@ void TForm1::ApplyLanguageCaptions()
     Label2->adjustSize();
     Back->setText(w_.Text(10));
     SpeedButton2->setText(w_.Text(11));
+    MakeDisc->setToolTip(w_.Text(kMakeTheDiscLine));
 }
 
 void TForm1::ShowMenuCaptions()
@@ -321,6 +329,11 @@ void TForm1::RedaktorClick()
 void TForm1::BitBtn4Click()
 {
     ShowOrRaise(w_.windows.about);
+}
+
+void TForm1::MakeDiscClick()
+{
+    ShowOrRaise(w_.windows.disc);
 }
 
 void TForm1::BitBtn1Click()

@@ -26,6 +26,7 @@ public:
     QPushButton* Redaktor;
     QPushButton* BitBtn1;
     QPushButton* BitBtn4;
+    QPushButton* MakeDisc;  // opens the disc window
     Shape* Shape1;
     Shape* Shape3;
     std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
@@ -64,6 +65,7 @@ public:
     void RedaktorClick();
     void BitBtn4Click();
     void BitBtn1Click();
+    void MakeDiscClick();
 
     // The Save command; false when a file could not be written (already reported).
     bool SaveProject();

@@ -16,13 +16,15 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class DiscWindow;
 
-// The four windows, filled in as they are created.
+// The windows, filled in as they are created.
 struct Windows {
     TForm1* menuEditor = nullptr;
     TForm2* colourEditor = nullptr;
     TForm3* sectionEditor = nullptr;
     TForm4* about = nullptr;
+    DiscWindow* disc = nullptr;
 };
 
 struct Workspace {

@@ -20,6 +20,7 @@ struct FileDialogSpec {
     bool hideReadOnly = false;
     bool pathMustExist = false;
     bool fileMustExist = false;
+    bool saving = false;  // a file to write: asks before one is replaced
 };
 
 class Toolkit {

@@ -36,7 +36,8 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().Back->text(), "&Exit");
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
-    EXPECT_EQ(form().size(), QSize(514, 347));
+    EXPECT_EQ(form().size(), QSize(564, 347));  // wider by the preview's button and the disc button
+    EXPECT_EQ(form().MakeDisc->toolTip(), "Make the disc");
     EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
 }
 
@@ -57,7 +58,7 @@ TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
         {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
         {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
         {"ST1", form().ST1}, {"StaticText2", form().StaticText2}, {"Back", form().Back},
-        {"Edit2", form().Edit2}, {"Button1", form().Button1}};
+        {"Edit2", form().Edit2}, {"Button1", form().Button1}, {"MakeDisc", form().MakeDisc}};
     EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
 }
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"SB5", {24, 176, 225, 25}}, Placed{"SB6", {264, 48, 225, 25}},
                       Placed{"ST1", {16, 216, 393, 41}}, Placed{"StaticText2", {16, 264, 393, 17}},
                       Placed{"Back", {416, 240, 81, 25}}, Placed{"Edit2", {104, 320, 393, 17}},
-                      Placed{"Button1", {592, 64, 41, 17}}),
+                      Placed{"Button1", {592, 64, 41, 17}}, Placed{"MakeDisc", {538, 0, 25, 25}}),
     [](const auto& info) { return std::string(info.param.control); });
 
 // Shows the window as the active one, its focus where it first goes.
