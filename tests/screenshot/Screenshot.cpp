@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "DiscWindow.h"
 #include "World.h"
 
 namespace {
@@ -79,6 +80,28 @@ bool DrawEnglish(const QDir& output)
     return Save(sections, output, "section-editor.png");
 }
 
+// The disc window on a project with its player chosen, one programme missing
+// and a name a disc cannot hold.
+bool DrawDisc(const QDir& output)
+{
+    World world;
+    world.folder.Write("Project/Autorun/Autorun.auf", "");
+    world.folder.Write("Project/Autorun/Player.exe", "MZ");
+    world.folder.Write("Project/Office/setup.exe", "MZ");
+    world.folder.Write("Project/Office/Read me first - the office programmes and how to install them.txt", "");
+    world.folder.Write("Project/autorun.inf", "[autorun]\r\nopen=Autorun\\Player.exe\r\nlabel=Programmes\r\n");
+    world.model.Item(1).caption = "Programmes";
+    for (int e = 1; e <= kEntries; ++e)
+        world.model.SectionOf(1).Entry(e) = {"Office", "Word processor and spreadsheet", "\\Office\\setup.exe"};
+    world.model.SectionOf(1).Entry(4).path = "\\Games\\chess.exe";
+    world.menuEditor->MakeDisc->click();
+    if (!QTest::qWaitForWindowExposed(world.windows.disc)) {
+        std::fprintf(stderr, "could not draw the disc window\n");
+        return false;
+    }
+    return Save(*world.windows.disc, output, "disc-window.png");
+}
+
 // Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.
 bool DrawUkrainian(const QDir& output)
 {
@@ -100,5 +123,5 @@ int main(int argc, char* argv[])
     }
     // Absolute now: the world works in a temporary current directory.
     const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
-    return DrawEnglish(output) && DrawUkrainian(output) ? 0 : 1;
+    return DrawEnglish(output) && DrawUkrainian(output) && DrawDisc(output) ? 0 : 1;
 }
