@@ -21,7 +21,7 @@ deb=$(echo "$build"/package/varnadel_*.deb)
 [ -f "$deb" ] || fail "cpack made no package"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 qt6-qpa-plugins libisofs6; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 apt-get install --simulate "$deb" >/dev/null
@@ -37,6 +37,8 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for picture in scalable/apps/$icon.svg 48x48/apps/$icon.png; do
     [ -f "$usr/share/icons/hicolor/$picture" ] || fail "the package lacks the icon $picture"
 done
+
+"$usr/bin/varnadel-disc" --help >/dev/null || fail "the package's varnadel-disc does not run"
 
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a tests/smoke/smoke.sh "$usr/bin/varnadel" "$usr/share/varnadel/Languages"
