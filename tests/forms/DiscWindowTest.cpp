@@ -181,8 +181,8 @@ TEST_P(DiscWindowLayout, ControlSitsInItsPlaceUnderItsName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DiscWindowLayout,
-                         ::testing::Values(Placed{"Findings", {8, 8, 504, 168}}, Placed{"EPlayer", {120, 222, 312, 17}},
-                                           Placed{"BrowseIcon", {440, 247, 66, 19}}, Placed{"ELabel", {120, 274, 312, 17}},
+                         ::testing::Values(Placed{"Findings", {8, 8, 504, 168}}, Placed{"EPlayer", {130, 222, 302, 17}},
+                                           Placed{"BrowseIcon", {440, 247, 66, 19}}, Placed{"ELabel", {130, 274, 302, 17}},
                                            Placed{"MakeImage", {176, 308, 161, 25}}, Placed{"Cancel", {440, 342, 72, 23}}),
                          [](const auto& info) { return std::string(info.param.control); });
 
