@@ -6,7 +6,7 @@
 #include "FileNames.h"
 #include "LineReader.h"
 
-std::optional<WriteFailure> WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory)
+WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory)
 {
     std::vector<std::string_view> lines;
     lines.reserve(320);
@@ -25,7 +25,7 @@ std::optional<WriteFailure> WriteProjectFile(const ProjectModel& model, const st
     return WriteLines(ProjectFileName(baseDirectory), lines);
 }
 
-std::optional<WriteFailure> WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory)
+WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory)
 {
     return WriteLines(ProjectSettingsFileName(baseDirectory),
                       {table.LanguageText(7), table.LanguageText(10), table.LanguageText(11), table.LanguageText(13),

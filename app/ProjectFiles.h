@@ -2,7 +2,6 @@
 // sections) and the project settings file for the player.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "LanguageTable.h"
@@ -10,14 +9,14 @@
 #include "ProjectModel.h"
 
 // The whole project file from memory; both editors' Save use it.
-std::optional<WriteFailure> WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory);
+WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory);
 
 // LanguageTable lines 7, 10, 11, 13 and 15, for the player.
-std::optional<WriteFailure> WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory);
+WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory);
 
 // Lines 1 to 20 into the MenuItems. False when the file cannot be opened.
-bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory);
+[[nodiscard]] bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory);
 
 // Skips lines 1 to 20 and reads lines 21 to 320 into the sections. False when
 // the file cannot be opened.
-bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory);
+[[nodiscard]] bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory);

@@ -12,12 +12,13 @@ void ResetMenuCaptions(ProjectModel& model, const LanguageTable& table)
     }
 }
 
-void RunStartUpSequence(ProjectModel& model, LanguageTable& table, std::string& baseDirectory)
+std::string RunStartUpSequence(ProjectModel& model, LanguageTable& table)
 {
-    baseDirectory = platform::CurrentDirectory();
+    std::string baseDirectory = platform::CurrentDirectory();
     LoadRememberedLanguage(table, baseDirectory);
     ResetMenuCaptions(model, table);
     model.MenuSaved = true;
     for (MenuItem& item : model.items)
         item.description.clear();
+    return baseDirectory;
 }

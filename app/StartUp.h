@@ -8,8 +8,9 @@
 #include "ProjectModel.h"
 
 // Captures the current directory as the BaseDirectory, loads the remembered
-// language and resets the MenuItems to their default menu captions.
-void RunStartUpSequence(ProjectModel& model, LanguageTable& table, std::string& baseDirectory);
+// language and resets the MenuItems to their default menu captions. Returns
+// the BaseDirectory it captured.
+[[nodiscard]] std::string RunStartUpSequence(ProjectModel& model, LanguageTable& table);
 
 // The default menu captions anew from the table, and every caption reset to them.
 void ResetMenuCaptions(ProjectModel& model, const LanguageTable& table);

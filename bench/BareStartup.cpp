@@ -1,14 +1,14 @@
-// The baseline of the start-up: a plain Qt Widgets program that creates four
-// windows with as many controls of each kind as the program's four windows,
-// in the same fonts (the window's, bold and Tahoma bold as the designed
-// windows use them) and with as many buttons showing a style picture, but no
-// logic; it quits after the first window's first paint.
+// The baseline of the start-up: a plain Qt Widgets program that creates five
+// windows with as many controls of each kind as the program's five windows,
+// with captions, in the same fonts (the window's, bold and Tahoma bold as the
+// program's windows use them), and nothing else; it quits after the first
+// window's first paint by itself, so that the library that ends the real
+// program there can be measured on it.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <memory>
 #include <vector>
@@ -21,18 +21,18 @@ namespace {
 struct Controls {
     int width, height;
     int labels, edits, pushButtons, toolButtons, plainWidgets, lists;
-    int pictures;  // buttons with a picture among the push and tool buttons
 };
 
-// Counted from the Menu editor, Colour editor, Section editor and About window.
+// Counted from the Menu editor, Colour editor, Section editor, About window and menu preview.
 constexpr Controls kWindows[] = {
-    {514, 347, 4, 2, 8, 12, 3, 0, 8},
-    {508, 338, 2, 0, 9, 12, 2, 0, 4},
-    {508, 393, 6, 3, 5, 12, 3, 1, 5},
-    {281, 146, 4, 0, 2, 0, 1, 0, 0},
+    {539, 347, 4, 2, 9, 12, 3, 0},
+    {508, 338, 2, 0, 9, 12, 2, 0},
+    {508, 393, 6, 3, 5, 12, 3, 1},
+    {281, 146, 4, 0, 2, 0, 1, 0},
+    {492, 247, 4, 0, 0, 24, 6, 0},
 };
 
-// Controls with captions, as the designed ones have.
+// Controls with captions, as the program's have.
 template <typename Control>
 void Add(QWidget* window, int count, int& top)
 {
@@ -44,27 +44,12 @@ void Add(QWidget* window, int count, int& top)
     }
 }
 
-// As many different pictures as the program's buttons show.
-constexpr QStyle::StandardPixmap kPictures[] = {
-    QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, QStyle::SP_DesktopIcon,
-    QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView, QStyle::SP_MessageBoxInformation,
-    QStyle::SP_DialogCloseButton, QStyle::SP_DialogResetButton, QStyle::SP_ArrowBack,
-};
-
-void AddPictures(QWidget* window, int count, std::size_t& next)
-{
-    const auto buttons = window->findChildren<QAbstractButton*>();
-    for (int i = 0; i < count; ++i, ++next)
-        buttons[i]->setIcon(window->style()->standardIcon(kPictures[next % std::size(kPictures)]));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     std::vector<std::unique_ptr<QWidget>> windows;
-    std::size_t picture = 0;
     for (const Controls& c : kWindows) {
         auto window = std::make_unique<QWidget>();
         window->setFixedSize(c.width, c.height);
@@ -76,7 +61,6 @@ int main(int argc, char* argv[])
         Add<QToolButton>(window.get(), c.toolButtons, top);
         Add<QWidget>(window.get(), c.plainWidgets, top);
         Add<QComboBox>(window.get(), c.lists, top);
-        AddPictures(window.get(), c.pictures, picture);
         const auto labels = window->findChildren<QLabel*>();
         labels.front()->setFont(MsSansSerif(11, true));
         labels.back()->setFont(Tahoma(13, true));

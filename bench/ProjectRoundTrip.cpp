@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     const std::string base = argv[1];
     for (long round = std::atol(argv[2]); round > 0; --round) {
         ProjectModel model;
-        if (!ReadMenuHalf(model, base) || !ReadSectionHalf(model, base) || WriteProjectFile(model, base))
+        if (!ReadMenuHalf(model, base) || !ReadSectionHalf(model, base) || !WriteProjectFile(model, base))
             return 1;
     }
     return 0;

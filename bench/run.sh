@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Measures Varnadel against plain baselines and prints each ratio with its goal:
-# wall time (best of three runs), peak memory, and instruction counts from
-# callgrind, which repeat where wall times on a shared machine do not.
+# wall time, peak memory, and instruction counts from callgrind, which repeat
+# where wall times on a shared machine do not. The start-up comes last.
 # Usage: bench/run.sh   (from anywhere; builds into build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" time valgrind
+scripts/install-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARNADEL_BUILD_TESTS=OFF -DVARNADEL_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build/bench --parallel "$(nproc)" >/dev/null
 bin=$PWD/build/bench/bench
@@ -21,23 +21,6 @@ best_of_three() {
         line=$(tail -n 1 "$data/time")
         if [ -z "$best" ] || awk -v a="${line% *}" -v b="${best% *}" 'BEGIN { exit !(a < b) }'; then
             best=$line
-        fi
-    done
-    echo "$best"
-}
-
-# mean_seconds RUNS CMD...: the mean wall time of RUNS runs in a row, best of
-# three such batches; for commands shorter than /usr/bin/time's 10 ms steps.
-mean_seconds() {
-    local runs=$1 best="" start end mean
-    shift
-    for _ in 1 2 3; do
-        start=$(date +%s%N)
-        for _ in $(seq "$runs"); do "$@" >/dev/null 2>&1; done
-        end=$(date +%s%N)
-        mean=$(awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.4f", ns / n / 1e9 }')
-        if [ -z "$best" ] || awk -v a="$mean" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-            best=$mean
         fi
     done
     echo "$best"
@@ -98,17 +81,6 @@ report "maximal project, 10 Loads+Saves vs plain, instr." \
     "$(instructions "$bin/bench_project_round_trip" "$data/project" 10)" \
     "$(instructions "$bin/bench_plain_round_trip" "$data/plain.auf" 10)" 2
 
-# Start-up to the first paint of the Menu editor, headless, against a bare Qt
-# program with the same windows and controls; both in a folder with English.lng.
-startup=$data/startup
-mkdir -p "$startup/Languages"
-cp languages/English.lng "$startup/Languages/"
-export QT_QPA_PLATFORM=offscreen
-cd "$startup"
-read -r _ ours_kib < <(best_of_three "$bin/bench_startup")
-read -r _ bare_kib < <(best_of_three "$bin/bench_bare_startup")
-report "start-up to first paint, mean of 20, seconds" \
-    "$(mean_seconds 20 "$bin/bench_startup")" "$(mean_seconds 20 "$bin/bench_bare_startup")" 1.2
-report "start-up to first paint, peak memory, KiB" "$ours_kib" "$bare_kib" 1.1
-report "start-up to first paint, instructions" \
-    "$(instructions "$bin/bench_startup")" "$(instructions "$bin/bench_bare_startup")" 1.2
+# Start-up of the real binary against a bare Qt program, under Xvfb and
+# offscreen; its ratios come last.
+python3 bench/startup.py build/bench

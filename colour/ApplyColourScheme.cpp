@@ -42,3 +42,15 @@ std::optional<std::string> ApplyColourScheme(const ColourScheme& scheme, const C
     }
     return std::nullopt;
 }
+
+ColourScheme PlayerColourScheme(const ColourScheme& scheme)
+{
+    ColourScheme player = scheme;
+    const ColourScheme defaults = DefaultColourScheme();
+    for (auto field : {&ColourScheme::BackgroundColour, &ColourScheme::DescriptionBoxColour,
+                       &ColourScheme::PathBoxColour, &ColourScheme::ButtonFontColour,
+                       &ColourScheme::DescriptionFontColour, &ColourScheme::PathFontColour})
+        if (IsBlank(player.*field) || !TextToColour(player.*field))
+            player.*field = defaults.*field;
+    return player;
+}

@@ -23,4 +23,8 @@ struct ColourPainters {
 // Paints every field whose text is not blank, button font first. "clDefault"
 // paints as the field's colour in the default scheme. Stops at the first text
 // that is no colour and returns its error text; the fields before it stay painted.
-std::optional<std::string> ApplyColourScheme(const ColourScheme& scheme, const ColourPainters& paint);
+[[nodiscard]] std::optional<std::string> ApplyColourScheme(const ColourScheme& scheme, const ColourPainters& paint);
+
+// The scheme as the player paints its screens: a field that is blank or no
+// colour gets the default scheme's text for it, so every field paints.
+ColourScheme PlayerColourScheme(const ColourScheme& scheme);

@@ -31,7 +31,7 @@ bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory)
     return true;
 }
 
-std::optional<WriteFailure> SaveColourFile(const ColourScheme& scheme, const std::string& baseDirectory)
+WriteResult SaveColourFile(const ColourScheme& scheme, const std::string& baseDirectory)
 {
     // A folder that cannot be created shows up as the file failing to be written.
     platform::CreateFolder(ProjectFolderName(baseDirectory));

@@ -1,7 +1,6 @@
 // The colour file Project/Autorun/Colour.auf: the six colour texts, one a line.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ColourScheme.h"
@@ -9,7 +8,7 @@
 
 // Empties the scheme, then reads it from the file. False when the file cannot
 // be opened; the scheme is empty then.
-bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory);
+[[nodiscard]] bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory);
 
 // Creates Project and Project/Autorun when they are missing, then writes the file.
-std::optional<WriteFailure> SaveColourFile(const ColourScheme& scheme, const std::string& baseDirectory);
+WriteResult SaveColourFile(const ColourScheme& scheme, const std::string& baseDirectory);

@@ -118,14 +118,14 @@ std::optional<AutorunInf> ReadAutorunInf(const std::string& path)
     AutorunInf file;
     std::string line;
     while (reader->Read(line, kLineLimit)) {
-        if (reader->Finished() && line.empty())
+        if (reader->Ended() && line.empty())
             break;
         file.lines.push_back(line);
     }
     return file;
 }
 
-std::optional<WriteFailure> WriteAutorunInf(const std::string& path, const AutorunInf& file)
+WriteResult WriteAutorunInf(const std::string& path, const AutorunInf& file)
 {
     return WriteLines(path, std::vector<std::string_view>(file.lines.begin(), file.lines.end()));
 }

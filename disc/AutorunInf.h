@@ -30,7 +30,7 @@ std::string AutorunInfFileName(const std::string& discFolder);
 std::optional<AutorunInf> ReadAutorunInf(const std::string& path);
 
 // CR LF after each line, replacing the file whole or not at all.
-std::optional<WriteFailure> WriteAutorunInf(const std::string& path, const AutorunInf& file);
+WriteResult WriteAutorunInf(const std::string& path, const AutorunInf& file);
 
 // The programme that an open= value starts: the part in quotes, else all of it
 // up to the first blank ("Autorun\player.exe /menu" gives "Autorun\player.exe").

@@ -44,7 +44,7 @@ int LineOf(FindingKind kind)
 
 ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage)
 {
-    return [&codePage](std::string_view stored) { return FileNameBytes(codePage.ToText(stored)); };
+    return [&codePage](std::string_view stored) { return StoredNameBytes(stored, codePage); };
 }
 
 QString FindingText(const Finding& finding, const ProjectModel& model, const LanguageTable& language,

@@ -1,6 +1,6 @@
 // What the disc window and the varnadel-disc command say, from the language
 // table: the lines of the disc, and the findings of the check composed with
-// where each lies. Also the one conversion of stored texts to file names.
+// where each lies, and the stored texts as file names for the check.
 #pragma once
 
 #include <QString>
@@ -45,7 +45,7 @@ enum DiscLine : int {
 };
 static_assert(kNoDiscFolderLine == kLanguageLines);
 
-// A stored text (code page bytes) as the file system names it.
+// A stored text (code page bytes) as the file system names it, for the check.
 ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage);
 
 // What is wrong and where: "Games, Entry 3: This programme is not on the disc: \Tools\run.exe".

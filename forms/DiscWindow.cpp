@@ -7,7 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
-#include <algorithm>
 
 #include "BrowsePath.h"
 #include "DiscCheck.h"
@@ -19,36 +18,31 @@
 
 namespace {
 
-// Where each control sits; a label's size follows its text.
-struct Place {
-    const char* name;
-    QRect geometry;
-};
-
 constexpr Place kPlaces[] = {
-    {"Findings", {8, 8, 504, 168}},       {"CheckAgain", {8, 182, 129, 25}},   {"Shape1", {8, 214, 504, 86}},
-    {"Label1", {16, 222, 0, 0}},          {"EPlayer", {130, 222, 302, 17}},    {"BrowsePlayer", {440, 221, 66, 19}},
-    {"Label2", {16, 248, 0, 0}},          {"EIcon", {130, 248, 302, 17}},      {"BrowseIcon", {440, 247, 66, 19}},
-    {"Label3", {16, 274, 0, 0}},          {"ELabel", {130, 274, 302, 17}},     {"WriteAutorun", {8, 308, 161, 25}},
-    {"MakeImage", {176, 308, 161, 25}},   {"Progress", {8, 342, 424, 23}},     {"Cancel", {440, 342, 72, 23}},
+    {"DiscWindow", {0, 0, 520, 373}},
+    {"Findings", {8, 8, 504, 168}},
+    {"CheckAgain", {8, 182, 129, 25}},
+    {"Shape1", {8, 214, 504, 86}},
+    {"Label1", {16, 222, 0, 0}},
+    {"EPlayer", {130, 222, 302, 17}},
+    {"BrowsePlayer", {440, 221, 66, 19}},
+    {"Label2", {16, 248, 0, 0}},
+    {"EIcon", {130, 248, 302, 17}},
+    {"BrowseIcon", {440, 247, 66, 19}},
+    {"Label3", {16, 274, 0, 0}},
+    {"ELabel", {130, 274, 302, 17}},
+    {"WriteAutorun", {8, 308, 161, 25}},
+    {"MakeImage", {176, 308, 161, 25}},
+    {"Progress", {8, 342, 424, 23}},
+    {"Cancel", {440, 342, 72, 23}},
 };
 
-constexpr int kClientWidth = 520;
-constexpr int kClientHeight = 373;
 // What a Joliet disc shows of the label, which ISO 9660 holds in 32.
 constexpr int kLabelCharacters = 32;
 
-template <typename Control>
-Control* Placed(Control* control, const char* name)
+const Place& At(std::string_view name)
 {
-    const auto* place = std::find_if(std::begin(kPlaces), std::end(kPlaces),
-                                     [name](const Place& p) { return std::string_view(p.name) == name; });
-    control->setObjectName(QString::fromLatin1(name));
-    if (place->geometry.width() == 0)
-        control->move(place->geometry.topLeft());
-    else
-        control->setGeometry(place->geometry);
-    return control;
+    return PlaceOf(kPlaces, name);
 }
 
 // A value for open= or icon=: Windows takes open= up to its first blank unless quoted.
@@ -59,10 +53,14 @@ std::string CommandOf(const std::string& path)
 
 }  // namespace
 
+Places DiscWindow::PlaceTable()
+{
+    return kPlaces;
+}
+
 DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
 {
-    setObjectName(QStringLiteral("DiscWindow"));
-    MakeToolWindow(this, kClientWidth, kClientHeight, false);
+    MakeToolWindow(this, At("DiscWindow"), false);
     setFont(MsSansSerif(11));
     CreateControls();
     CentreOnScreen(this);
@@ -77,31 +75,33 @@ DiscWindow::~DiscWindow()
 
 void DiscWindow::CreateControls()
 {
-    Findings = Placed(new QListWidget(this), "Findings");
+    Findings = new QListWidget(this);
+    PutAt(Findings, At("Findings"));
     Findings->setSelectionMode(QAbstractItemView::NoSelection);
     Findings->setWordWrap(true);
-    CheckAgain = Placed(MakeButton(this, {}, true), "CheckAgain");
+    CheckAgain = MakeButton(this, At("CheckAgain"), true);
     SetPicture(CheckAgain, "view-refresh", QStyle::SP_BrowserReload);
-    Shape1 = Placed(new Shape(this), "Shape1");
-    Label1 = Placed(MakeLabel(this, 0, 0, true), "Label1");
-    EPlayer = Placed(MakeEdit(this, {}), "EPlayer");
+    Shape1 = new Shape(this, At("Shape1"));
+    Label1 = MakeLabel(this, At("Label1"), true);
+    EPlayer = MakeEdit(this, At("EPlayer"));
     EPlayer->setReadOnly(true);
-    BrowsePlayer = Placed(MakeButton(this, {}, true), "BrowsePlayer");
-    Label2 = Placed(MakeLabel(this, 0, 0, true), "Label2");
-    EIcon = Placed(MakeEdit(this, {}), "EIcon");
+    BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
+    Label2 = MakeLabel(this, At("Label2"), true);
+    EIcon = MakeEdit(this, At("EIcon"));
     EIcon->setReadOnly(true);
-    BrowseIcon = Placed(MakeButton(this, {}, true), "BrowseIcon");
-    Label3 = Placed(MakeLabel(this, 0, 0, true), "Label3");
-    ELabel = Placed(MakeEdit(this, {}), "ELabel");
+    BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
+    Label3 = MakeLabel(this, At("Label3"), true);
+    ELabel = MakeEdit(this, At("ELabel"));
     ELabel->setMaxLength(kLabelCharacters);
-    WriteAutorun = Placed(MakeButton(this, {}, true), "WriteAutorun");
+    WriteAutorun = MakeButton(this, At("WriteAutorun"), true);
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
-    MakeImage = Placed(MakeButton(this, {}, true), "MakeImage");
+    MakeImage = MakeButton(this, At("MakeImage"), true);
     SetPicture(MakeImage, "media-optical", QStyle::SP_DriveCDIcon);
-    Progress = Placed(new QProgressBar(this), "Progress");
+    Progress = new QProgressBar(this);
+    PutAt(Progress, At("Progress"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
-    Cancel = Placed(MakeButton(this, {}, true), "Cancel");
+    Cancel = MakeButton(this, At("Cancel"), true);
     Cancel->setEnabled(false);
 #ifndef VARNADEL_DISC_IMAGE
     MakeImage->setEnabled(false);  // this build has no image maker
@@ -227,8 +227,8 @@ void DiscWindow::ELabelChange()
 
 void DiscWindow::WriteAutorunClick()
 {
-    if (auto failure = WriteAutorunInf(AutorunInfFileName(Disc()), autorun_)) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (const WriteResult result = WriteAutorunInf(AutorunInfFileName(Disc()), autorun_); !result) {
+        ReportWriteFailure(w_.toolkit, this, result.Failure());
         return;
     }
     autorunRead_ = true;

@@ -30,6 +30,8 @@ public:
     explicit DiscWindow(Workspace& workspace);
     ~DiscWindow() override;
 
+    static Places PlaceTable();
+
     // Controls, each named as its object; tests drive them.
     QListWidget* Findings;
     QPushButton* CheckAgain;

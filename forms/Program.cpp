@@ -1,26 +1,17 @@
 #include "Program.h"
 
-Program::Program(Toolkit& toolkit, AnsiCodePage codePage)
-    : codePage(std::move(codePage)), workspace{model, language, colours, baseDirectory, toolkit, this->codePage, windows}
+Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, std::move(codePage))
 {
-    menuEditor = std::make_unique<TForm1>(workspace);
+    menuEditor = std::make_unique<TForm1>(*this);
     windows.menuEditor = menuEditor.get();
-    colourEditor = std::make_unique<TForm2>(workspace);
+    colourEditor = std::make_unique<TForm2>(*this);
     windows.colourEditor = colourEditor.get();
-    sectionEditor = std::make_unique<TForm3>(workspace);
+    sectionEditor = std::make_unique<TForm3>(*this);
     windows.sectionEditor = sectionEditor.get();
-    about = std::make_unique<TForm4>(workspace);
+    about = std::make_unique<TForm4>(*this);
     windows.about = about.get();
-    disc = std::make_unique<DiscWindow>(workspace);
+    menuPreview = std::make_unique<MenuPreview>(*this);
+    windows.menuPreview = menuPreview.get();
+    disc = std::make_unique<DiscWindow>(*this);
     windows.disc = disc.get();
-}
-
-// The windows go first: they hold references into the records.
-Program::~Program()
-{
-    disc.reset();
-    about.reset();
-    sectionEditor.reset();
-    colourEditor.reset();
-    menuEditor.reset();
 }

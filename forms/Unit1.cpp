@@ -6,17 +6,19 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
+#include "ByteLimits.h"
 #include "Composition.h"
 #include "DiscTexts.h"
 #include "DiscWindow.h"
 #include "FieldText.h"
-#include "FileNameText.h"
 #include "FileNames.h"
+#include "FileNameText.h"
 #include "Fonts.h"
 #include "LanguageFile.h"
-#include "LineReader.h"
+#include "MenuPreview.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -26,15 +28,58 @@
 
 namespace {
 
-constexpr int kMenuButtonTops[] = {48, 80, 112, 144, 176};
+constexpr Place kPlaces[] = {
+    // The designed 514 pixels, then the preview's button and the disc's.
+    {"Form1", {0, 0, 564, 347}},
+    {"New", {0, 0, 73, 25}},
+    {"Load", {72, 0, 89, 25}},
+    {"Save", {160, 0, 89, 25}},
+    {"Colour", {248, 0, 89, 25}},
+    {"Redaktor", {336, 0, 129, 25}},
+    {"BitBtn1", {464, 0, 25, 25}},
+    {"BitBtn4", {488, 0, 25, 25}},
+    {"TryMenu", {513, 0, 25, 25}},
+    {"MakeDisc", {538, 0, 25, 25}},
+    {"Shape1", {8, 32, 497, 249}},
+    {"Shape3", {16, 40, 481, 169}},
+    {"SB1", {24, 48, 225, 25}},
+    {"SB2", {24, 80, 225, 25}},
+    {"SB3", {24, 112, 225, 25}},
+    {"SB4", {24, 144, 225, 25}},
+    {"SB5", {24, 176, 225, 25}},
+    {"SB6", {264, 48, 225, 25}},
+    {"SB7", {264, 80, 225, 25}},
+    {"SB8", {264, 112, 225, 25}},
+    {"SB9", {264, 144, 225, 25}},
+    {"SB10", {264, 176, 225, 25}},
+    {"ST1", {16, 216, 393, 41}},
+    {"StaticText2", {16, 264, 393, 17}},
+    {"SpeedButton2", {416, 216, 81, 17}},
+    {"Back", {416, 240, 81, 25}},
+    {"Shape2", {8, 288, 497, 57}},
+    {"Label1", {16, 296, 0, 0}},
+    {"Edit1", {104, 296, 393, 17}},
+    {"Label2", {16, 320, 0, 0}},
+    {"Edit2", {104, 320, 393, 17}},
+    // Outside the client area: it only takes the Enter key of the two fields.
+    {"Button1", {592, 64, 41, 17}},
+};
+
+const Place& At(std::string_view name)
+{
+    return PlaceOf(kPlaces, name);
+}
 
 }  // namespace
 
+Places TForm1::PlaceTable()
+{
+    return kPlaces;
+}
+
 TForm1::TForm1(Workspace& workspace) : w_(workspace)
 {
-    setObjectName(QStringLiteral("Form1"));
-    // The designed 514 pixels, the preview's button and the disc button beside it.
-    MakeToolWindow(this, 564, 347, false);
+    MakeToolWindow(this, At("Form1"), false);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Varnadel 1.6 [Menu Editor]"));
     CreateControls();
@@ -44,74 +89,68 @@ TForm1::TForm1(Workspace& workspace) : w_(workspace)
 
 void TForm1::CreateControls()
 {
-    New = MakeButton(this, {0, 0, 73, 25}, false);
+    New = MakeButton(this, At("New"), false);
     New->setText(QStringLiteral("&New"));
     SetPicture(New, "document-new", QStyle::SP_FileIcon);
-    Load = MakeButton(this, {72, 0, 89, 25}, false);
+    Load = MakeButton(this, At("Load"), false);
     Load->setText(QStringLiteral("&Load"));
     SetPicture(Load, "document-open", QStyle::SP_DialogOpenButton);
-    Save = MakeButton(this, {160, 0, 89, 25}, false);
+    Save = MakeButton(this, At("Save"), false);
     Save->setText(QStringLiteral("&Save"));
     SetPicture(Save, "document-save", QStyle::SP_DialogSaveButton);
-    Colour = MakeButton(this, {248, 0, 89, 25}, true);
+    Colour = MakeButton(this, At("Colour"), true);
     Colour->setText(QStringLiteral("&Colour"));
     SetPicture(Colour, "preferences-desktop-color", QStyle::SP_DesktopIcon);
-    Redaktor = MakeButton(this, {336, 0, 129, 25}, false);
+    Redaktor = MakeButton(this, At("Redaktor"), false);
     Redaktor->setText(QStringLiteral("&Section Editor"));
     SetPicture(Redaktor, "document-edit", QStyle::SP_FileDialogDetailedView);
-    BitBtn1 = MakeButton(this, {464, 0, 25, 25}, true);
+    BitBtn1 = MakeButton(this, At("BitBtn1"), true);
     BitBtn1->setToolTip(QStringLiteral("Choose language"));
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
-    BitBtn4 = MakeButton(this, {488, 0, 25, 25}, true);
+    BitBtn4 = MakeButton(this, At("BitBtn4"), true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
-    MakeDisc = MakeButton(this, {538, 0, 25, 25}, false);
-    MakeDisc->setObjectName(QStringLiteral("MakeDisc"));
+    TryMenu = MakeButton(this, At("TryMenu"), true);
+    SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
+    MakeDisc = MakeButton(this, At("MakeDisc"), true);
     SetPicture(MakeDisc, "media-optical", QStyle::SP_DriveCDIcon);
 
-    Shape1 = new Shape(this);
-    Shape1->setGeometry(8, 32, 497, 249);
-    Shape3 = new Shape(this);
-    Shape3->setGeometry(16, 40, 481, 169);
-    for (int k = 1; k <= 10; ++k) {
-        const int left = k <= 5 ? 24 : 264;
-        SB[k - 1] = MakeFlatButton(this, {left, kMenuButtonTops[(k - 1) % 5], 225, 25});
-    }
+    Shape1 = new Shape(this, At("Shape1"));
+    Shape3 = new Shape(this, At("Shape3"));
+    for (int k = 1; k <= 10; ++k)
+        SB[k - 1] = MakeFlatButton(this, At(kSBNames[k - 1]));
 
-    ST1 = MakeStaticText(this, {16, 216, 393, 41});
+    ST1 = MakeStaticText(this, At("ST1"));
     QFont bold = font();
     bold.setBold(true);
     ST1->setFont(bold);
-    StaticText2 = MakeStaticText(this, {16, 264, 393, 17});
+    StaticText2 = MakeStaticText(this, At("StaticText2"));
     StaticText2->setFont(bold);
     StaticText2->setWordWrap(false);
     StaticText2->setText(QStringLiteral("Varnadel 1.6") + QString(23, QLatin1Char(' ')));
     SetBackground(StaticText2, QColor(0, 0, 128));
     SetTextColour(StaticText2, Qt::white);
 
-    SpeedButton2 = MakeFlatButton(this, {416, 216, 81, 17});
+    SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
     SpeedButton2->setFont(Tahoma(9, true));
     SpeedButton2->setText(QStringLiteral("&Browse CD"));
-    Back = MakeFlatButton(this, {416, 240, 81, 25});
+    Back = MakeFlatButton(this, At("Back"));
     Back->setFont(Tahoma(13, true));
     SetTextColour(Back, Qt::black);
     SetPicture(Back, "application-exit", QStyle::SP_DialogCloseButton);
     Back->setText(QStringLiteral("&Exit"));
 
-    Shape2 = new Shape(this);
-    Shape2->setGeometry(8, 288, 497, 57);
-    Label1 = MakeLabel(this, 16, 296, true);
+    Shape2 = new Shape(this, At("Shape2"));
+    Label1 = MakeLabel(this, At("Label1"), true);
     Label1->setText(QStringLiteral("Name:"));
-    Edit1 = MakeEdit(this, {104, 296, 393, 17});
-    Label2 = MakeLabel(this, 16, 320, true);
+    Edit1 = MakeEdit(this, At("Edit1"));
+    Label2 = MakeLabel(this, At("Label2"), true);
     Label2->setText(QStringLiteral("Description:"));
-    Edit2 = MakeEdit(this, {104, 320, 393, 17});
-    // Outside the client area: it only takes the Enter key of the two fields.
-    Button1 = MakeButton(this, {592, 64, 41, 17}, true);
+    Edit2 = MakeEdit(this, At("Edit2"));
+    Button1 = MakeButton(this, At("Button1"), true);
     Button1->setText(QStringLiteral("Button1"));
 
     OD1.title = QStringLiteral("Choose language");
     OD1.filter = QStringLiteral("Language Files|*.lng");
-    OD1.hideReadOnly = true;
     OD1.pathMustExist = true;
 
     // Moves over the background reach mouseMoveEvent; the reacting controls
@@ -131,6 +170,7 @@ void TForm1::CreateControls()
     setTabOrder(Button1, BitBtn4);
     setTabOrder(BitBtn4, Colour);
     setTabOrder(Colour, BitBtn1);
+    setTabOrder(BitBtn1, TryMenu);
     // The window first shows with the focus where the tab order starts, not
     // on the first button created.
     Edit1->setFocus();
@@ -150,6 +190,9 @@ void TForm1::CreateControls()
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(MakeDisc, &QPushButton::clicked, this, [this] { MakeDiscClick(); });
+    connect(TryMenu, &QPushButton::clicked, this, [this] { TryMenuClick(); });
+    auto* tryMenuKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(tryMenuKey, &QShortcut::activated, this, [this] { TryMenuClick(); });
 }
 
 void TForm1::ApplyLanguageCaptions()
@@ -167,7 +210,11 @@ void TForm1::ApplyLanguageCaptions()
     Label2->adjustSize();
     Back->setText(w_.Text(10));
     SpeedButton2->setText(w_.Text(11));
+    const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
+    TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
+    TryMenu->setAccessibleName(tryMenu);
     MakeDisc->setToolTip(w_.Text(kMakeTheDiscLine));
+    MakeDisc->setAccessibleName(w_.Text(kMakeTheDiscLine));
 }
 
 void TForm1::ShowMenuCaptions()
@@ -183,7 +230,8 @@ void TForm1::ShowDescription(const QString& text)
 
 void TForm1::FormCreate()
 {
-    RunStartUpSequence(w_.model, w_.language, w_.baseDirectory);
+    // The one place the BaseDirectory is set: at start and on New.
+    w_.baseDirectory = RunStartUpSequence(w_.model, w_.language);
     ApplyLanguageCaptions();
 }
 
@@ -288,11 +336,11 @@ void TForm1::LoadClick()
 
 bool TForm1::SaveProject()
 {
-    auto failure = WriteProjectFile(w_.model, w_.baseDirectory);
-    if (!failure)
-        failure = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
-    if (failure) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    auto written = WriteProjectFile(w_.model, w_.baseDirectory);
+    if (written)
+        written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
+    if (!written) {
+        ReportWriteFailure(w_.toolkit, this, written.Failure());
         return false;
     }
     w_.model.MenuSaved = true;
@@ -331,6 +379,11 @@ void TForm1::BitBtn4Click()
     ShowOrRaise(w_.windows.about);
 }
 
+void TForm1::TryMenuClick()
+{
+    w_.windows.menuPreview->Open();
+}
+
 void TForm1::MakeDiscClick()
 {
     ShowOrRaise(w_.windows.disc);
@@ -351,10 +404,10 @@ void TForm1::BitBtn1Click()
     }
     if (!ReadLanguageFile(w_.language, path))
         return;
-    const auto failure = SaveLanguageChoice(w_.baseDirectory, path);
+    const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, path);
     ResetMenuCaptions(w_.model, w_.language);
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.
-    if (failure)
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (!saved)
+        ReportWriteFailure(w_.toolkit, this, saved.Failure());
 }

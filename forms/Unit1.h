@@ -18,7 +18,10 @@ class TForm1 : public QWidget {
 public:
     TForm1(Workspace& workspace);
 
-    // Controls, named as designed; tests drive them.
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
+    // The controls; each carries its member's name as its object name.
     QPushButton* New;
     QPushButton* Load;
     QPushButton* Save;
@@ -26,6 +29,7 @@ public:
     QPushButton* Redaktor;
     QPushButton* BitBtn1;
     QPushButton* BitBtn4;
+    QPushButton* TryMenu;  // opens the menu preview, as F5 does
     QPushButton* MakeDisc;  // opens the disc window
     Shape* Shape1;
     Shape* Shape3;
@@ -65,6 +69,7 @@ public:
     void RedaktorClick();
     void BitBtn4Click();
     void BitBtn1Click();
+    void TryMenuClick();
     void MakeDiscClick();
 
     // The Save command; false when a file could not be written (already reported).

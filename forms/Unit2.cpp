@@ -11,17 +11,52 @@
 #include "EntryButtons.h"
 #include "Fonts.h"
 #include "PaintedColour.h"
+#include "ScreenPainters.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
 
+namespace {
+
+constexpr auto kPlaces = Joined(std::to_array<Place>({
+                                    {"Form2", {0, 0, 508, 338}},
+                                    {"New", {8, 0, 161, 25}},
+                                    {"Load", {168, 0, 169, 25}},
+                                    {"Save", {336, 0, 161, 25}},
+                                    {"Fon", {8, 32, 249, 17}},
+                                    {"POpys", {8, 48, 249, 17}},
+                                    {"PPut", {8, 64, 249, 17}},
+                                    {"FonF", {256, 32, 241, 17}},
+                                    {"PPopF", {256, 48, 241, 17}},
+                                    {"PPutF", {256, 64, 241, 17}},
+                                    {"Shape1", {8, 87, 492, 247}},
+                                    {"Shape3", {17, 95, 477, 167}},
+                                    {"ST1", {17, 269, 390, 41}},
+                                    {"ST2", {17, 319, 390, 15}},
+                                    {"Browse", {411, 269, 83, 17}},
+                                    {"Exit", {411, 293, 83, 27}},
+                                }),
+                                EntryButtonPlaces({25, 103}));
+
+const Place& At(std::string_view name)
+{
+    return PlaceOf(kPlaces, name);
+}
+
+}  // namespace
+
+Places TForm2::PlaceTable()
+{
+    return kPlaces;
+}
+
 TForm2::TForm2(Workspace& workspace) : w_(workspace)
 {
-    setObjectName(QStringLiteral("Form2"));
-    MakeToolWindow(this, 508, 338, true);
+    MakeToolWindow(this, At("Form2"), true);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Colour"));
     CreateControls();
-    // The designed sample is the default scheme but for Exit's black text.
+    painters_ = ScreenPainters({Shape1, SB, ST1, ST2, Browse, Exit});
+    // The sample starts in the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
     SetTextColour(Exit, Qt::black);
     CentreOnScreen(this);
@@ -29,50 +64,48 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
 
 void TForm2::CreateControls()
 {
-    New = MakeButton(this, {8, 0, 161, 25}, false);
+    New = MakeButton(this, At("New"), false);
     New->setText(QStringLiteral("&Default"));
     SetPicture(New, "document-revert", QStyle::SP_DialogResetButton);
-    Load = MakeButton(this, {168, 0, 169, 25}, false);
+    Load = MakeButton(this, At("Load"), false);
     Load->setText(QStringLiteral("&Load"));
     SetPicture(Load, "document-open", QStyle::SP_DialogOpenButton);
-    Save = MakeButton(this, {336, 0, 161, 25}, false);
+    Save = MakeButton(this, At("Save"), false);
     Save->setText(QStringLiteral("&Save"));
     SetPicture(Save, "document-save", QStyle::SP_DialogSaveButton);
 
-    Fon = MakeButton(this, {8, 32, 249, 17}, true);
+    Fon = MakeButton(this, At("Fon"), true);
     Fon->setText(QStringLiteral("&Background"));
-    POpys = MakeButton(this, {8, 48, 249, 17}, true);
+    POpys = MakeButton(this, At("POpys"), true);
     POpys->setText(QStringLiteral("&Description                 -->"));
-    PPut = MakeButton(this, {8, 64, 249, 17}, true);
+    PPut = MakeButton(this, At("PPut"), true);
     PPut->setText(QStringLiteral("&Path                           -->"));
-    FonF = MakeButton(this, {256, 32, 241, 17}, true);
+    FonF = MakeButton(this, At("FonF"), true);
     FonF->setText(QStringLiteral("&Colour of Button's font"));
-    PPopF = MakeButton(this, {256, 48, 241, 17}, true);
+    PPopF = MakeButton(this, At("PPopF"), true);
     PPopF->setText(QStringLiteral("-->                         &Font"));
-    PPutF = MakeButton(this, {256, 64, 241, 17}, true);
+    PPutF = MakeButton(this, At("PPutF"), true);
     PPutF->setText(QStringLiteral("-->                         &Font"));
 
-    Shape1 = new Shape(this);
-    Shape1->setGeometry(8, 87, 492, 247);
+    Shape1 = new Shape(this, At("Shape1"));
     Shape1->SetFilled(true);
-    Shape3 = new Shape(this);
-    Shape3->setGeometry(17, 95, 477, 167);
-    SB = MakeEntryButtons(this, 103);
+    Shape3 = new Shape(this, At("Shape3"));
+    SB = MakeEntryButtons(this, kPlaces);
 
     QFont bold = font();
     bold.setBold(true);
-    ST1 = MakeStaticText(this, {17, 269, 390, 41});
+    ST1 = MakeStaticText(this, At("ST1"));
     ST1->setFont(bold);
     ST1->setText(QStringLiteral("Description"));
-    ST2 = MakeStaticText(this, {17, 319, 390, 15});
+    ST2 = MakeStaticText(this, At("ST2"));
     ST2->setFont(bold);
     ST2->setWordWrap(false);
     ST2->setText(QStringLiteral("Path"));
 
-    Browse = MakeFlatButton(this, {411, 269, 83, 17});
+    Browse = MakeFlatButton(this, At("Browse"));
     Browse->setFont(Tahoma(9, true));
     Browse->setText(QStringLiteral("&Browse CD"));
-    Exit = MakeFlatButton(this, {411, 293, 83, 27});
+    Exit = MakeFlatButton(this, At("Exit"));
     Exit->setFont(Tahoma(13, true));
     SetPicture(Exit, "application-exit", QStyle::SP_DialogCloseButton);
     Exit->setText(QStringLiteral("&Exit"));
@@ -121,44 +154,44 @@ void TForm2::FormShow()
     ST2->setText(w_.Text(27));
 }
 
-void TForm2::PickColour(std::string& field, Painter paint)
+void TForm2::PickColour(std::string& field, const PaintColour& paint)
 {
     // A cancelled dialog changes nothing; it keeps the colour accepted last.
     if (!w_.toolkit.RunColourDialog(this, CD1))
         return;
     const ColourValue value = ColourValueOf(CD1);
-    (this->*paint)(value);
+    paint(value);
     field = ColourToText(value);
 }
 
 void TForm2::FonClick()
 {
-    PickColour(w_.colours.BackgroundColour, &TForm2::PaintBackground);
+    PickColour(w_.colours.BackgroundColour, painters_.background);
 }
 
 void TForm2::POpysClick()
 {
-    PickColour(w_.colours.DescriptionBoxColour, &TForm2::PaintDescriptionBox);
+    PickColour(w_.colours.DescriptionBoxColour, painters_.descriptionBox);
 }
 
 void TForm2::PPutClick()
 {
-    PickColour(w_.colours.PathBoxColour, &TForm2::PaintPathBox);
+    PickColour(w_.colours.PathBoxColour, painters_.pathBox);
 }
 
 void TForm2::FonFClick()
 {
-    PickColour(w_.colours.ButtonFontColour, &TForm2::PaintButtonFont);
+    PickColour(w_.colours.ButtonFontColour, painters_.buttonFont);
 }
 
 void TForm2::PPopFClick()
 {
-    PickColour(w_.colours.DescriptionFontColour, &TForm2::PaintDescriptionFont);
+    PickColour(w_.colours.DescriptionFontColour, painters_.descriptionFont);
 }
 
 void TForm2::PPutFClick()
 {
-    PickColour(w_.colours.PathFontColour, &TForm2::PaintPathFont);
+    PickColour(w_.colours.PathFontColour, painters_.pathFont);
 }
 
 void TForm2::NewClick()
@@ -178,8 +211,8 @@ void TForm2::LoadClick()
 
 void TForm2::SaveClick()
 {
-    if (auto failure = SaveColourFile(w_.colours, w_.baseDirectory)) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (const WriteResult saved = SaveColourFile(w_.colours, w_.baseDirectory); !saved) {
+        ReportWriteFailure(w_.toolkit, this, saved.Failure());
         return;
     }
     w_.toolkit.ShowMessage(this, w_.Text(12));
@@ -187,44 +220,6 @@ void TForm2::SaveClick()
 
 void TForm2::ApplyScheme(const ColourScheme& scheme)
 {
-    auto painter = [this](Painter paint) { return [this, paint](ColourValue value) { (this->*paint)(value); }; };
-    const ColourPainters painters{painter(&TForm2::PaintBackground),      painter(&TForm2::PaintDescriptionBox),
-                                  painter(&TForm2::PaintPathBox),         painter(&TForm2::PaintButtonFont),
-                                  painter(&TForm2::PaintDescriptionFont), painter(&TForm2::PaintPathFont)};
-    if (auto error = ApplyColourScheme(scheme, painters))
+    if (auto error = ApplyColourScheme(scheme, painters_))
         w_.toolkit.ShowError(this, w_.ToText(*error));
-}
-
-void TForm2::PaintBackground(ColourValue value)
-{
-    Shape1->SetFill(PaintedColour(value));
-}
-
-void TForm2::PaintDescriptionBox(ColourValue value)
-{
-    SetBackground(ST1, PaintedColour(value));
-}
-
-void TForm2::PaintPathBox(ColourValue value)
-{
-    SetBackground(ST2, PaintedColour(value));
-}
-
-void TForm2::PaintButtonFont(ColourValue value)
-{
-    const QColor colour = PaintedColour(value);
-    for (QToolButton* button : SB)
-        SetTextColour(button, colour);
-    SetTextColour(Browse, colour);
-    SetTextColour(Exit, colour);
-}
-
-void TForm2::PaintDescriptionFont(ColourValue value)
-{
-    SetTextColour(ST1, PaintedColour(value));
-}
-
-void TForm2::PaintPathFont(ColourValue value)
-{
-    SetTextColour(ST2, PaintedColour(value));
 }

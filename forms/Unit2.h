@@ -19,7 +19,10 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(Workspace& workspace);
 
-    // Controls, named as designed; tests drive them.
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
+    // The controls; each carries its member's name as its object name.
     QPushButton* New;
     QPushButton* Load;
     QPushButton* Save;
@@ -54,21 +57,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    using Painter = void (TForm2::*)(ColourValue);
-
     void CreateControls();
     // Runs CD1; an accepted colour paints its part of the sample and sets the field.
-    void PickColour(std::string& field, Painter paint);
+    void PickColour(std::string& field, const PaintColour& paint);
     // Paints the sample from the scheme; a text that is no colour goes to the error box.
     void ApplyScheme(const ColourScheme& scheme);
 
-    // The six painting operations of the sample screen.
-    void PaintBackground(ColourValue value);
-    void PaintDescriptionBox(ColourValue value);
-    void PaintPathBox(ColourValue value);
-    void PaintButtonFont(ColourValue value);
-    void PaintDescriptionFont(ColourValue value);
-    void PaintPathFont(ColourValue value);
-
     Workspace& w_;
+    ColourPainters painters_;  // the six painting operations of the sample
 };

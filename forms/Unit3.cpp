@@ -11,13 +11,13 @@
 #include <QToolButton>
 
 #include "BrowsePath.h"
+#include "ByteLimits.h"
 #include "Composition.h"
 #include "EntryButtons.h"
 #include "FieldText.h"
 #include "FileNameText.h"
 #include "FileNames.h"
 #include "Fonts.h"
-#include "LineReader.h"
 #include "ProjectFiles.h"
 #include "SectionDefaults.h"
 #include "Unit1.h"
@@ -31,7 +31,7 @@ const QColor kNavy(0, 0, 128);
 constexpr int kNarrowestStretch = 60;
 
 // A label's text, drawn narrower where it would run under the control it
-// names: the fonts that stand in for the designed one are wider.
+// names: the fonts that stand in for MS Sans Serif are wider.
 void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
 {
     label->setText(text);
@@ -45,12 +45,46 @@ void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
     }
 }
 
+constexpr auto kPlaces = Joined(std::to_array<Place>({
+                                    {"Form3", {0, 0, 508, 393}},
+                                    {"New", {25, 0, 120, 25}},
+                                    {"Load", {141, 0, 120, 25}},
+                                    {"Save", {257, 0, 118, 25}},
+                                    {"Back", {373, 0, 121, 25}},
+                                    {"Label1", {8, 33, 0, 0}},
+                                    {"ComboBox1", {56, 33, 444, 21}},
+                                    {"Shape1", {8, 55, 492, 247}},
+                                    {"Shape3", {17, 63, 477, 167}},
+                                    {"ST1", {17, 237, 390, 41}},
+                                    {"ST2", {17, 287, 390, 15}},
+                                    {"SpeedButton2", {411, 237, 83, 17}},
+                                    {"SpeedButton1", {411, 261, 83, 27}},
+                                    {"Shape2", {8, 310, 492, 79}},
+                                    {"Label2", {17, 316, 0, 0}},
+                                    {"ENazv", {96, 316, 398, 16}},
+                                    {"Label3", {17, 338, 0, 0}},
+                                    {"EOpys", {96, 338, 398, 16}},
+                                    {"Label4", {17, 365, 0, 0}},
+                                    {"EPath", {96, 365, 327, 16}},
+                                    {"Browse", {428, 365, 66, 16}},
+                                }),
+                                EntryButtonPlaces({25, 71}));
+
+const Place& At(std::string_view name)
+{
+    return PlaceOf(kPlaces, name);
+}
+
 }  // namespace
+
+Places TForm3::PlaceTable()
+{
+    return kPlaces;
+}
 
 TForm3::TForm3(Workspace& workspace) : w_(workspace)
 {
-    setObjectName(QStringLiteral("Form3"));
-    MakeToolWindow(this, 508, 393, false);
+    MakeToolWindow(this, At("Form3"), false);
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Varnadel 1.6 [Section Editor]"));
     CreateControls();
@@ -64,22 +98,22 @@ void TForm3::CreateControls()
     QFont bold = font();
     bold.setBold(true);
 
-    New = MakeButton(this, {25, 0, 120, 25}, false);
+    New = MakeButton(this, At("New"), false);
     New->setText(QStringLiteral("&New"));
     SetPicture(New, "document-new", QStyle::SP_FileIcon);
-    Load = MakeButton(this, {141, 0, 120, 25}, false);
+    Load = MakeButton(this, At("Load"), false);
     Load->setText(QStringLiteral("&Load"));
     SetPicture(Load, "document-open", QStyle::SP_DialogOpenButton);
-    Save = MakeButton(this, {257, 0, 118, 25}, false);
+    Save = MakeButton(this, At("Save"), false);
     Save->setText(QStringLiteral("&Save"));
     SetPicture(Save, "document-save", QStyle::SP_DialogSaveButton);
-    Back = MakeButton(this, {373, 0, 121, 25}, true);
+    Back = MakeButton(this, At("Back"), true);
     Back->setText(QStringLiteral("&Menu Editor"));
     SetPicture(Back, "go-previous", QStyle::SP_ArrowBack);
 
-    Label1 = MakeLabel(this, 8, 33, true);
+    Label1 = MakeLabel(this, At("Label1"), true);
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(56, 33, 444, 21);
+    PutAt(ComboBox1, At("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(12);
     ComboBox1->setFont(bold);
@@ -88,48 +122,46 @@ void TForm3::CreateControls()
     // Dropped down, the list keeps the colours it has when closed.
     SetBackground(ComboBox1->view(), kNavy);
     SetTextColour(ComboBox1->view(), systemWindow);
-    SetLabelText(Label1, QStringLiteral("Section:"), ComboBox1);
+    // The labels are fitted to their controls when the window shows, in the language's texts.
+    Label1->setText(QStringLiteral("Section:"));
 
-    Shape1 = new Shape(this);
-    Shape1->setGeometry(8, 55, 492, 247);
-    Shape3 = new Shape(this);
-    Shape3->setGeometry(17, 63, 477, 167);
-    SB = MakeEntryButtons(this, 71);
+    Shape1 = new Shape(this, At("Shape1"));
+    Shape3 = new Shape(this, At("Shape3"));
+    SB = MakeEntryButtons(this, kPlaces);
 
-    ST1 = MakeStaticText(this, {17, 237, 390, 41});
+    ST1 = MakeStaticText(this, At("ST1"));
     ST1->setFont(bold);
     ST1->setText(QStringLiteral("Description"));
-    ST2 = MakeStaticText(this, {17, 287, 390, 15});
+    ST2 = MakeStaticText(this, At("ST2"));
     ST2->setFont(bold);
     ST2->setWordWrap(false);  // one line: a path shows from its start
     SetBackground(ST2, kNavy);
     SetTextColour(ST2, Qt::white);
     ST2->setText(QStringLiteral("Path"));
 
-    SpeedButton2 = MakeFlatButton(this, {411, 237, 83, 17});
+    SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
     SpeedButton2->setFont(Tahoma(9, true));
     SpeedButton2->setText(QStringLiteral("&Browse CD"));
-    SpeedButton1 = MakeFlatButton(this, {411, 261, 83, 27});
+    SpeedButton1 = MakeFlatButton(this, At("SpeedButton1"));
     SpeedButton1->setFont(Tahoma(13, true));
     SetTextColour(SpeedButton1, Qt::black);
     SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
     SpeedButton1->setText(QStringLiteral("&Back"));
 
-    Shape2 = new Shape(this);
-    Shape2->setGeometry(8, 310, 492, 79);
-    Label2 = MakeLabel(this, 17, 316, true);
-    ENazv = MakeEdit(this, {96, 316, 398, 16});
-    SetLabelText(Label2, QStringLiteral("Name:"), ENazv);
-    Label3 = MakeLabel(this, 17, 338, true);
-    EOpys = MakeEdit(this, {96, 338, 398, 16});
-    SetLabelText(Label3, QStringLiteral("Description:"), EOpys);
-    Label4 = MakeLabel(this, 17, 365, true);
-    EPath = MakeEdit(this, {96, 365, 327, 16});
-    SetLabelText(Label4, QStringLiteral("Path:"), EPath);
+    Shape2 = new Shape(this, At("Shape2"));
+    Label2 = MakeLabel(this, At("Label2"), true);
+    ENazv = MakeEdit(this, At("ENazv"));
+    Label2->setText(QStringLiteral("Name:"));
+    Label3 = MakeLabel(this, At("Label3"), true);
+    EOpys = MakeEdit(this, At("EOpys"));
+    Label3->setText(QStringLiteral("Description:"));
+    Label4 = MakeLabel(this, At("Label4"), true);
+    EPath = MakeEdit(this, At("EPath"));
+    Label4->setText(QStringLiteral("Path:"));
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
     SetTextColour(EPath, systemWindow);
-    Browse = MakeButton(this, {428, 365, 66, 16}, true);
+    Browse = MakeButton(this, At("Browse"), true);
     Browse->setText(QStringLiteral("&Browse"));
 
     OD1.title = QStringLiteral("Path...");
@@ -385,8 +417,8 @@ void TForm3::LoadClick()
 
 bool TForm3::SaveSections()
 {
-    if (auto failure = WriteProjectFile(w_.model, w_.baseDirectory)) {
-        ReportWriteFailure(w_.toolkit, this, *failure);
+    if (const WriteResult written = WriteProjectFile(w_.model, w_.baseDirectory); !written) {
+        ReportWriteFailure(w_.toolkit, this, written.Failure());
         return false;
     }
     w_.model.SectionsSaved = true;

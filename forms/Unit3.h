@@ -19,7 +19,10 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(Workspace& workspace);
 
-    // Controls, named as designed; tests drive them.
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
+    // The controls; each carries its member's name as its object name.
     QPushButton* New;
     QPushButton* Load;
     QPushButton* Save;

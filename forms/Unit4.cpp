@@ -15,21 +15,37 @@ const QString kMakerName = QString::fromUtf8(VARNADEL_MAKER_NAME);
 const QString kMakerWeb = QString::fromUtf8(VARNADEL_MAKER_WEB);
 const QString kMakerMail = QString::fromUtf8(VARNADEL_MAKER_MAIL);
 
+constexpr Place kPlaces[] = {
+    {"Form4", {0, 0, 281, 146}},
+    {"Shape1", {0, 0, 281, 145}},
+    {"Label2", {0, 0, 281, 49}},
+    {"Label1", {16, 8, 249, 33}},
+    {"Label4", {16, 56, 249, 13}},
+    {"Label6", {16, 88, 249, 13}},
+    {"BitBtn1", {8, 112, 161, 25}},
+    {"BitBtn2", {168, 112, 105, 25}},
+};
+
+const Place& At(std::string_view name)
+{
+    return PlaceOf(kPlaces, name);
+}
+
 // A label of fixed size on a coloured band, as the painted look wants.
-QLabel* MakeBand(QWidget* parent, const QRect& geometry, const QColor& background)
+QLabel* MakeBand(QWidget* parent, const Place& place, const QColor& background)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
+    PutAt(label, place);
     SetBackground(label, background);
     return label;
 }
 
 // A button that opens a link: link-blue text on the system's button face,
 // which the window's black would otherwise replace.
-QPushButton* MakeLinkButton(QWidget* parent, const QRect& geometry, const QString& text)
+QPushButton* MakeLinkButton(QWidget* parent, const Place& place, const QString& text)
 {
-    auto* button = MakeButton(parent, geometry, true);
+    auto* button = MakeButton(parent, place, true);
     QPalette face = button->palette();
     face.setColor(QPalette::Button, QGuiApplication::palette().color(QPalette::Button));
     button->setPalette(face);
@@ -43,10 +59,14 @@ QPushButton* MakeLinkButton(QWidget* parent, const QRect& geometry, const QStrin
 
 }  // namespace
 
+Places TForm4::PlaceTable()
+{
+    return kPlaces;
+}
+
 TForm4::TForm4(Workspace& workspace) : w_(workspace)
 {
-    setObjectName(QStringLiteral("Form4"));
-    MakeToolWindow(this, 281, 146, true);
+    MakeToolWindow(this, At("Form4"), true);
     SetCaption(this, QStringLiteral("Varnadel"));
     CreateControls();
     move(264, 232);
@@ -58,15 +78,14 @@ void TForm4::CreateControls()
     const QColor windowColour = QGuiApplication::palette().color(QPalette::Base);
     SetBackground(this, Qt::black);
 
-    Shape1 = new Shape(this);
-    Shape1->setGeometry(0, 0, 281, 145);
+    Shape1 = new Shape(this, At("Shape1"));
     Shape1->SetFilled(true);
     Shape1->SetFill(Qt::blue, Qt::DiagCrossPattern);
     Shape1->SetBorder(QColor(128, 0, 0), 2);
 
-    Label2 = MakeBand(this, {0, 0, 281, 49}, Qt::black);
+    Label2 = MakeBand(this, At("Label2"), Qt::black);
 
-    Label1 = MakeBand(this, {16, 8, 249, 33}, QColor(0, 0, 128));
+    Label1 = MakeBand(this, At("Label1"), QColor(0, 0, 128));
     QFont title = Arial(20, true);
     title.setItalic(true);
     title.setUnderline(true);
@@ -75,19 +94,19 @@ void TForm4::CreateControls()
     SetTextColour(Label1, windowColour);
     Label1->setText(QStringLiteral("Varnadel 1.6"));
 
-    Label4 = MakeBand(this, {16, 56, 249, 13}, Qt::blue);
+    Label4 = MakeBand(this, At("Label4"), Qt::blue);
     Label4->setFont(MsSansSerif(11, true));
     SetTextColour(Label4, windowColour);
     Label4->setText(QStringLiteral("04.07.02"));
 
-    Label6 = MakeBand(this, {16, 88, 249, 13}, Qt::blue);
+    Label6 = MakeBand(this, At("Label6"), Qt::blue);
     Label6->setFont(MsSansSerif(11, true));
     SetTextColour(Label6, windowColour);
     Label6->setText(kMakerName);
 
-    BitBtn1 = MakeLinkButton(this, {8, 112, 161, 25}, kMakerWeb);
+    BitBtn1 = MakeLinkButton(this, At("BitBtn1"), kMakerWeb);
     BitBtn1->setToolTip(QStringLiteral("Visit my site!"));
-    BitBtn2 = MakeLinkButton(this, {168, 112, 105, 25}, kMakerMail);
+    BitBtn2 = MakeLinkButton(this, At("BitBtn2"), kMakerMail);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

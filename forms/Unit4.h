@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "Places.h"
 #include "Workspace.h"
 
 class QLabel;
@@ -13,7 +14,10 @@ class TForm4 : public QWidget {
 public:
     explicit TForm4(Workspace& workspace);
 
-    // Controls, named as designed, from back to front.
+    // Where the window and its controls sit, by name; the window is built from it.
+    static Places PlaceTable();
+
+    // The controls, from back to front; each carries its member's name as its object name.
     Shape* Shape1;
     QLabel* Label2;
     QLabel* Label1;

@@ -1,5 +1,6 @@
-// What every window works on: the process-wide records, the toolkit, and the
-// code page of stored texts. Created once by the program entry (or a test).
+// The world of one run: the process-wide records, the code page of stored
+// texts and the windows, with the toolkit handed in. The program entry
+// (or a test) creates one; every window works on it by reference.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class MenuPreview;
 class DiscWindow;
 
 // The windows, filled in as they are created.
@@ -24,17 +26,22 @@ struct Windows {
     TForm2* colourEditor = nullptr;
     TForm3* sectionEditor = nullptr;
     TForm4* about = nullptr;
+    MenuPreview* menuPreview = nullptr;
     DiscWindow* disc = nullptr;
 };
 
 struct Workspace {
-    ProjectModel& model;
-    LanguageTable& language;
-    ColourScheme& colours;
-    std::string& baseDirectory;
+    Workspace(Toolkit& toolkit, AnsiCodePage codePage) : toolkit(toolkit), codePage(std::move(codePage)) {}
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    ProjectModel model;
+    LanguageTable language;
+    ColourScheme colours;
+    std::string baseDirectory;  // set by the Menu editor's start-up alone
     Toolkit& toolkit;
-    const AnsiCodePage& codePage;
-    Windows& windows;
+    const AnsiCodePage codePage;
+    Windows windows;
 
     // LanguageTable entry n as the toolkit shows it.
     QString Text(int n) const { return codePage.ToText(language.LanguageText(n)); }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file->SetValue("label", "Disc");
     Require(file->Value("open") == "Autorun\\Player.exe" && file->Value("label") == "Disc", "the keys set hold");
     Require(file->lines.size() <= before + 3, "setting two keys adds at most them and the section");
-    Require(!WriteAutorunInf(path, *file).has_value(), "the file is written");
+    Require(static_cast<bool>(WriteAutorunInf(path, *file)), "the file is written");
     const auto again = ReadAutorunInf(path);
     Require(again.has_value() && again->lines == file->lines, "it reads back as written");
     return 0;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ApplyColourScheme.h"
+#include "ByteLimits.h"
 #include "ColourFile.h"
 #include "ColourText.h"
-#include "LineReader.h"
 #include "ScratchFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error)
         Require(painted < 6 && error->ends_with("' is not a valid integer value"), "a bad text stops the painting");
 
-    Require(!SaveColourFile(loaded, folder.Base()), "the colours save");
+    Require(static_cast<bool>(SaveColourFile(loaded, folder.Base())), "the colours save");
     ColourScheme again;
     ReadColourFile(again, folder.Base());
     Require(again == loaded, "a Save after a Load writes back the texts read");

@@ -2,8 +2,8 @@
 // file: bounded entries, and the file the settings name is the one read.
 #include <string>
 
+#include "ByteLimits.h"
 #include "LanguageFile.h"
-#include "LineReader.h"
 #include "ScratchFolder.h"
 
 namespace {

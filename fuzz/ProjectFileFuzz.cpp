@@ -2,8 +2,8 @@
 // after the Loads writes back exactly the values that were read.
 #include <string>
 
+#include "ByteLimits.h"
 #include "FileNames.h"
-#include "LineReader.h"
 #include "ProjectFiles.h"
 #include "ScratchFolder.h"
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadSectionHalf(loaded, folder.Base()), "the section half loads");
     RequireBounded(loaded);
 
-    Require(!WriteProjectFile(loaded, folder.Base()), "the project saves");
+    Require(static_cast<bool>(WriteProjectFile(loaded, folder.Base())), "the project saves");
     ProjectModel again;
     ReadMenuHalf(again, folder.Base());
     ReadSectionHalf(again, folder.Base());

@@ -15,6 +15,11 @@ std::string ColourEditorCaption(const LanguageTable& table)
     return table.LanguageText(4);
 }
 
+std::string MenuPreviewCaption(const LanguageTable& table)
+{
+    return "Varnadel 1.6 [" + WithoutShortcutMark(table.LanguageText(31)) + "]";
+}
+
 std::string DescriptionLabel(const LanguageTable& table)
 {
     return table.LanguageText(9) + ":";
@@ -28,4 +33,15 @@ std::string DefaultMenuCaption(const LanguageTable& table, int k)
 std::string DefaultEntryName(const LanguageTable& table, int k)
 {
     return table.LanguageText(15) + " " + std::to_string(k);
+}
+
+std::string WithoutShortcutMark(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && ++i == text.size())
+            break;
+        plain += text[i];
+    }
+    return plain;
 }

@@ -8,6 +8,11 @@
 std::string MenuEditorCaption(const LanguageTable& table);     // "Varnadel 1.6 [" + 6 + "]"
 std::string SectionEditorCaption(const LanguageTable& table);  // "Varnadel 1.6  [" + 5 + "]"
 std::string ColourEditorCaption(const LanguageTable& table);   // entry 4
+std::string MenuPreviewCaption(const LanguageTable& table);    // "Varnadel 1.6 [" + 31 without its "&" + "]"
 std::string DescriptionLabel(const LanguageTable& table);      // entry 9 + ":"
 std::string DefaultMenuCaption(const LanguageTable& table, int k);  // entry 7 + " " + k
 std::string DefaultEntryName(const LanguageTable& table, int k);    // entry 15 + " " + k
+
+// A button's text as plain text: each "&" that marks a shortcut letter goes,
+// "&&" stands for one "&".
+std::string WithoutShortcutMark(const std::string& text);

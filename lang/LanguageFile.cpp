@@ -19,19 +19,16 @@ bool ReadLanguageFile(LanguageTable& table, const std::string& path)
     auto reader = LineReader::Open(path);
     if (!reader)
         return false;
-    for (int n = 1; n <= kLanguageLines; ++n) {
-        std::string& entry = table.entries[static_cast<std::size_t>(n - 1)];
-        if (n <= kDesignedLanguageLines) {
-            if (!reader->Read(entry, kTextLimit))
-                break;
-            continue;
-        }
-        // A file made before these lines existed keeps the texts they had.
+    for (int n = 1; n <= kFirstLanguageLines; ++n)
+        if (!reader->Read(table.entries[static_cast<std::size_t>(n - 1)], kTextLimit))
+            return true;
+    // A later line counts only where the file has it: one that ends after
+    // line 30 keeps the texts of the lines added since.
+    for (int n = kFirstLanguageLines + 1; n <= kLanguageLines; ++n) {
         std::string line;
-        if (!reader->Read(line, kTextLimit))
-            break;
-        if (!line.empty() || !reader->Finished())
-            entry = std::move(line);
+        if (!reader->Read(line, kTextLimit) || (line.empty() && reader->Ended()))
+            return true;
+        table.entries[static_cast<std::size_t>(n - 1)] = std::move(line);
     }
     return true;
 }
@@ -43,7 +40,8 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
         settings->Read(candidate, kTextLimit);
     if (candidate.empty() || !platform::ReadOnlyFile::Open(candidate))
         candidate = FallbackLanguageFileName(baseDirectory);
-    ReadLanguageFile(table, candidate);
+    // A fallback that cannot be read either leaves the table as it was.
+    static_cast<void>(ReadLanguageFile(table, candidate));
 }
 
 std::optional<std::string> LanguageChoiceRefusal(const std::string& path)
@@ -56,7 +54,7 @@ std::optional<std::string> LanguageChoiceRefusal(const std::string& path)
     return std::nullopt;
 }
 
-std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path)
+WriteResult SaveLanguageChoice(const std::string& baseDirectory, const std::string& path)
 {
     return WriteText(ProgramSettingsFileName(baseDirectory), path);
 }

@@ -10,7 +10,7 @@
 
 // False, with the table unchanged, when the file cannot be opened; a short or
 // malformed file still counts as read.
-bool ReadLanguageFile(LanguageTable& table, const std::string& path);
+[[nodiscard]] bool ReadLanguageFile(LanguageTable& table, const std::string& path);
 
 // Reads the language named by the program settings file, else the fallback
 // Languages/English.lng; when that fails too the table keeps its texts.
@@ -19,7 +19,7 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
 // Why the program settings file could not give path back whole, nothing when
 // it can: a start reads back only its first line, and 255 bytes of that, and a
 // cut path would name another file.
-std::optional<std::string> LanguageChoiceRefusal(const std::string& path);
+[[nodiscard]] std::optional<std::string> LanguageChoiceRefusal(const std::string& path);
 
 // Replaces the program settings file with path alone, no line end after it.
-std::optional<WriteFailure> SaveLanguageChoice(const std::string& baseDirectory, const std::string& path);
+WriteResult SaveLanguageChoice(const std::string& baseDirectory, const std::string& path);

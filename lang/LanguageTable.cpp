@@ -3,7 +3,7 @@
 namespace {
 
 // Lines 31 on, in windows-1252, for a first start and for a language file written before they existed.
-constexpr const char* kBuiltInEnglish[kLanguageLines - kDesignedLanguageLines] = {
+constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "&Try the menu",
     "This programme is not on the disc:",
     "Make the disc",
@@ -38,8 +38,10 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kDesignedLanguageLines] =
 
 }  // namespace
 
-LanguageTable::LanguageTable()
+std::array<std::string, kLanguageLines> BuiltInLanguageTexts()
 {
-    for (int n = kDesignedLanguageLines + 1; n <= kLanguageLines; ++n)
-        entries[static_cast<std::size_t>(n - 1)] = kBuiltInEnglish[n - kDesignedLanguageLines - 1];
+    std::array<std::string, kLanguageLines> texts;
+    for (int n = kFirstLanguageLines + 1; n <= kLanguageLines; ++n)
+        texts[static_cast<std::size_t>(n - 1)] = kBuiltInEnglish[n - kFirstLanguageLines - 1];
+    return texts;
 }

@@ -1,20 +1,22 @@
-// The interface texts of the current language, numbered from 1 as the lines of
-// the language file they come from.
+// The interface texts of the current language, numbered from 1 as the lines
+// of the language file they come from.
 #pragma once
 
 #include <array>
 #include <string>
 
-// Lines 1 to 30 start empty and follow the reading rule to the letter.
-inline constexpr int kDesignedLanguageLines = 30;
-// Lines 31 on came later (the menu's preview and the disc): each starts with
-// its English text, which a file that lacks the line leaves in place.
+// Every language file has had these lines from the start.
+inline constexpr int kFirstLanguageLines = 30;
+// The lines after them came later (the menu's preview and the disc): a file
+// that lacks one leaves its text as it was.
 inline constexpr int kLanguageLines = 60;
 
-struct LanguageTable {
-    LanguageTable();
+// The table before any file is read: the first lines empty, the later ones in
+// English, so that a language file written before them still shows a text.
+std::array<std::string, kLanguageLines> BuiltInLanguageTexts();
 
-    std::array<std::string, kLanguageLines> entries;  // each at most 255 bytes
+struct LanguageTable {
+    std::array<std::string, kLanguageLines> entries = BuiltInLanguageTexts();  // each at most 255 bytes
 
     const std::string& LanguageText(int n) const { return entries.at(static_cast<std::size_t>(n - 1)); }
 };

@@ -1,4 +1,5 @@
-# The Debian packages that building, running, testing and packaging need.
+# The one list of the Debian packages that every job of this project needs;
+# each script installs the lists of its own job.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libisofs-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib xorriso)
@@ -6,3 +7,5 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 # The cross build of the core for Windows and Wine to run its tests.
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix googletest wine64)
+BENCH_PACKAGES=(time valgrind xvfb python3)
+ICON_PACKAGES=(librsvg2-bin)

@@ -4,7 +4,8 @@
 # commit the PNGs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh librsvg2-bin
+source scripts/packages.sh
+scripts/install-packages.sh "${ICON_PACKAGES[@]}"
 icons=data/icons/hicolor
 for size in 16 22 24 32 48 64 128 256; do
     mkdir -p "$icons/${size}x${size}/apps"

@@ -1,12 +1,11 @@
 #include "Controls.h"
 
-#include <QVariant>
-
 #include <QApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+
+#include "Pictures.h"
 
 namespace {
 
@@ -28,7 +27,10 @@ protected:
 
 }  // namespace
 
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
+Shape::Shape(QWidget* parent, const Place& place) : QWidget(parent)
+{
+    PutAt(this, place);
+}
 
 void Shape::SetFilled(bool filled)
 {
@@ -64,51 +66,42 @@ void Shape::paintEvent(QPaintEvent*)
     painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
-QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry)
+void PutAt(QWidget* control, const Place& place)
+{
+    control->setObjectName(QString::fromLatin1(place.name));
+    if (place.geometry.isEmpty())
+        control->move(place.geometry.topLeft());
+    else
+        control->setGeometry(place.geometry);
+}
+
+QToolButton* MakeFlatButton(QWidget* parent, const Place& place)
 {
     auto* button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setGeometry(geometry);
+    PutAt(button, place);
     return button;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop)
+QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop)
 {
     auto* button = new QPushButton(parent);
-    button->setGeometry(geometry);
+    PutAt(button, place);
     // Outside a dialog Qt gives a focused button the Enter key only when it is auto-default.
     button->setAutoDefault(true);
     button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
     return button;
 }
 
-namespace {
-
-// A style's picture is costly to make (every size of it is read), so buttons
-// that show the same one share it; it is kept on the style, and goes with it.
-QIcon StylePicture(QStyle* style, QStyle::StandardPixmap which)
-{
-    const QByteArray key = "varnadelPicture" + QByteArray::number(which);
-    const QVariant kept = style->property(key.constData());
-    if (kept.isValid())
-        return kept.value<QIcon>();
-    const QIcon picture = style->standardIcon(which);
-    style->setProperty(key.constData(), picture);
-    return picture;
-}
-
-}  // namespace
-
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback)
 {
-    const QString name = QString::fromLatin1(themeName);
-    button->setIcon(QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : StylePicture(button->style(), fallback));
+    button->setIcon(ButtonPicture(button->style(), themeName, fallback));
     button->setIconSize(QSize(16, 16));
 }
 
-QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
+QLabel* MakeStaticText(QWidget* parent, const Place& place)
 {
     auto* text = new StaticText(parent);
     text->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -120,18 +113,18 @@ QLabel* MakeStaticText(QWidget* parent, const QRect& geometry)
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setTextFormat(Qt::PlainText);
     text->setAutoFillBackground(true);
-    text->setGeometry(geometry);
+    PutAt(text, place);
     return text;
 }
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold)
+QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     QFont font = parent->font();
     font.setBold(bold);
     label->setFont(font);
-    label->move(left, top);
+    PutAt(label, place);
     return label;
 }
 
@@ -154,14 +147,15 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop)
+void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop)
 {
+    window->setObjectName(QString::fromLatin1(place.name));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     window->setWindowFlags(flags);
-    window->setFixedSize(clientWidth, clientHeight);
-    // The system's button face, as the designed windows have; Qt's window
+    window->setFixedSize(place.geometry.size());
+    // The system's button face, as such windows have on Windows; Qt's window
     // colour differs from it under many desktop styles.
     // Only the window's own role: the fields inside keep their base colour.
     QPalette palette = window->palette();
@@ -192,10 +186,10 @@ void ShowOrRaise(QWidget* window)
     window->activateWindow();
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry)
+QLineEdit* MakeEdit(QWidget* parent, const Place& place)
 {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    edit->setGeometry(geometry);
+    PutAt(edit, place);
     return edit;
 }

@@ -1,4 +1,4 @@
-// The control kinds of the designed windows, built from Qt widgets: flat
+// The control kinds of the windows, built from Qt widgets: flat
 // buttons, picture buttons, static texts with a border, shapes, and window set-up.
 #pragma once
 
@@ -9,10 +9,12 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Places.h"
+
 // A rectangle drawn as an outline or filled, as a window's frames and sample screens are.
 class Shape : public QWidget {
 public:
-    explicit Shape(QWidget* parent);
+    Shape(QWidget* parent, const Place& place);
 
     void SetFilled(bool filled);
     void SetFill(const QColor& colour, Qt::BrushStyle style = Qt::SolidPattern);
@@ -30,27 +32,30 @@ private:
     int borderWidth_ = 1;
 };
 
+// Gives a control its name and puts it at its place.
+void PutAt(QWidget* control, const Place& place);
+
 // A button with no border until the pointer is over it, that never takes the focus.
-QToolButton* MakeFlatButton(QWidget* parent, const QRect& geometry);
+QToolButton* MakeFlatButton(QWidget* parent, const Place& place);
 
 // A push button that Enter activates while it has the focus, optionally with
 // a picture from the icon theme (with the style's standard picture where the
 // theme has none).
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, bool tabStop);
+QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 
 // A label with a single black border that wraps its text inside a fixed box.
-QLabel* MakeStaticText(QWidget* parent, const QRect& geometry);
+QLabel* MakeStaticText(QWidget* parent, const Place& place);
 
-// A plain label at a place, sized to its text.
-QLabel* MakeLabel(QWidget* parent, int left, int top, bool bold);
+// A plain label at the top-left corner of its place, sized to its text.
+QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold);
 
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
-// A fixed-size window with a title bar that has only the close button, in the
-// system's button-face colour.
-void MakeToolWindow(QWidget* window, int clientWidth, int clientHeight, bool stayOnTop);
+// A window named and sized by its row, with a title bar that has only the
+// close button, in the system's button-face colour.
+void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop);
 void CentreOnScreen(QWidget* window);
 
 // The caption exactly as composed: Qt would take "[*]" as the modified marker.
@@ -61,4 +66,4 @@ void ShowOrRaise(QWidget* window);
 
 // A single-line edit with no border.
 class QLineEdit;
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry);
+QLineEdit* MakeEdit(QWidget* parent, const Place& place);

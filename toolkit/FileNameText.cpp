@@ -20,3 +20,13 @@ QString FileNameText(std::string_view bytes)
     return QFile::decodeName(raw);
 #endif
 }
+
+std::string StoredNameBytes(std::string_view stored, const AnsiCodePage& codePage)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(codePage);
+    return std::string(stored);
+#else
+    return FileNameBytes(codePage.ToText(stored));
+#endif
+}

@@ -6,5 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "AnsiCodePage.h"
+
 std::string FileNameBytes(const QString& name);
 QString FileNameText(std::string_view bytes);
+
+// A name stored in the code page, as a programme path of the project is, in
+// the system's bytes: the same bytes on Windows, whose calls take the code page.
+std::string StoredNameBytes(std::string_view stored, const AnsiCodePage& codePage);

@@ -4,7 +4,7 @@
 
 namespace {
 
-QFont Designed(const QStringList& families, int pixelHeight, bool bold)
+QFont Nearest(const QStringList& families, int pixelHeight, bool bold)
 {
     QFont font;
     font.setFamilies(families);
@@ -18,16 +18,16 @@ QFont Designed(const QStringList& families, int pixelHeight, bool bold)
 
 QFont MsSansSerif(int pixelHeight, bool bold)
 {
-    return Designed({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans", "Sans Serif"},
-                    pixelHeight, bold);
+    return Nearest({"MS Sans Serif", "Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans", "Sans Serif"},
+                   pixelHeight, bold);
 }
 
 QFont Tahoma(int pixelHeight, bool bold)
 {
-    return Designed({"Tahoma", "DejaVu Sans", "Liberation Sans", "Sans Serif"}, pixelHeight, bold);
+    return Nearest({"Tahoma", "DejaVu Sans", "Liberation Sans", "Sans Serif"}, pixelHeight, bold);
 }
 
 QFont Arial(int pixelHeight, bool bold)
 {
-    return Designed({"Arial", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, pixelHeight, bold);
+    return Nearest({"Arial", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, pixelHeight, bold);
 }

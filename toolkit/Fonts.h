@@ -1,4 +1,4 @@
-// The fonts the windows are designed in, matched to what this system has.
+// The fonts the windows are drawn in, each matched to the nearest this system has.
 #pragma once
 
 #include <QFont>

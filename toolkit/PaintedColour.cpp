@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr std::uint32_t kSystemColour = 0x80000000;
-constexpr std::uint32_t kNoColour = 0x1FFFFFFF;
-
 struct SystemColour {
     QPalette::ColorRole role;  // NoRole: Qt has nothing like it
     QRgb classic;              // the Windows colour of the classic scheme
@@ -50,7 +47,7 @@ const SystemColour kSystemColours[] = {
     {QPalette::Window, qRgb(212, 208, 200)},           // menu bar
 };
 
-QColor System(std::uint32_t index)
+QColor System(ColourValue index)
 {
     if (index >= std::size(kSystemColours))
         return QColor(Qt::black);
@@ -62,7 +59,7 @@ QColor System(std::uint32_t index)
 
 }  // namespace
 
-QColor PaintedColour(std::uint32_t value)
+QColor PaintedColour(ColourValue value)
 {
     if (value & kSystemColour)
         return System(value & 0xFF);
@@ -72,9 +69,9 @@ QColor PaintedColour(std::uint32_t value)
                   static_cast<int>(value >> 16 & 0xFF));
 }
 
-std::uint32_t ColourValueOf(const QColor& colour)
+ColourValue ColourValueOf(const QColor& colour)
 {
     const QColor rgb = colour.toRgb();
-    return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8
-           | static_cast<std::uint32_t>(rgb.blue()) << 16;
+    return static_cast<ColourValue>(rgb.red()) | static_cast<ColourValue>(rgb.green()) << 8
+           | static_cast<ColourValue>(rgb.blue()) << 16;
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QColor>
-#include <cstdint>
+
+#include "ColourNames.h"
 
 // 0x00BBGGRR paints as that colour. 0x80000000 plus a system colour index
 // paints as this system's colour for it: Qt's palette role where one exists,
@@ -12,7 +13,7 @@
 // nothing: it is fully transparent. Any other value paints as its low three
 // bytes, the way Windows' drawing calls read a palette-relative colour.
 // ("clDefault" never gets here: the scheme paints it as the field's default.)
-QColor PaintedColour(std::uint32_t value);
+QColor PaintedColour(ColourValue value);
 
 // The colour as 0x00BBGGRR.
-std::uint32_t ColourValueOf(const QColor& colour);
+ColourValue ColourValueOf(const QColor& colour);

@@ -35,7 +35,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
     return box.exec();
 }
 
-// "Language Files|*.lng" is the design's filter notation; Qt wants "Language Files (*.lng)".
+// Filters are kept in the Windows notation, "Language Files|*.lng"; Qt wants "Language Files (*.lng)".
 QString QtFilter(const QString& filter)
 {
     const auto parts = filter.split(QLatin1Char('|'));
@@ -121,4 +121,14 @@ bool QtToolkit::RunColourDialog(QWidget* parent, QColor& colour)
 bool QtToolkit::OpenUrl(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool QtToolkit::StartFile(const QString& file)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+bool QtToolkit::ShowFolder(const QString& folder)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

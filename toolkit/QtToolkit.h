@@ -16,6 +16,8 @@ public:
     bool RunFileDialog(QWidget* parent, FileDialogSpec& dialog) override;
     bool RunColourDialog(QWidget* parent, QColor& colour) override;
     bool OpenUrl(const QUrl& url) override;
+    bool StartFile(const QString& file) override;
+    bool ShowFolder(const QString& folder) override;
 
 private:
     QList<QRgb> customColours_;  // the colour dialog's, for this run alone

@@ -17,7 +17,6 @@ struct FileDialogSpec {
     QString filter;      // "Description|*.ext", empty for none
     QString directory;   // empty: no initial folder set
     QString fileName;    // kept between uses
-    bool hideReadOnly = false;
     bool pathMustExist = false;
     bool fileMustExist = false;
     bool saving = false;  // a file to write: asks before one is replaced
@@ -41,6 +40,10 @@ public:
     virtual bool RunColourDialog(QWidget* parent, QColor& colour) = 0;
     // Opens a web address or mail link with the default program.
     virtual bool OpenUrl(const QUrl& url) = 0;
+    // Opens a file with the system's program for it; on Windows a programme starts.
+    virtual bool StartFile(const QString& file) = 0;
+    // Shows a folder in the system's file manager.
+    virtual bool ShowFolder(const QString& folder) = 0;
 };
 
 // The text of the error box: a full stop added when it does not end in one.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FileNames.h"
+#include "Platform.h"
 #include "ProjectFiles.h"
 #include "TempFolder.h"
 
@@ -40,7 +41,7 @@ protected:
 TEST_F(ProjectFiles, LayoutPutsEveryValueOnItsLine)
 {
     const ProjectModel model = Filled();
-    ASSERT_FALSE(WriteProjectFile(model, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(model, folder.Base()));
     std::string expected;
     for (int n = 1; n <= 10; ++n)
         expected += "c" + std::to_string(n) + "\r\n";
@@ -58,7 +59,7 @@ TEST_F(ProjectFiles, FreshProjectIsTenCaptionsThen310EmptyLines)
     ProjectModel model;
     for (int n = 1; n <= 10; ++n)
         model.Item(n).caption = "Item " + std::to_string(n);
-    ASSERT_FALSE(WriteProjectFile(model, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(model, folder.Base()));
     const std::string file = ProjectFile();
     EXPECT_EQ(file.substr(0, 16), "Item 1\r\nItem 2\r\n");
     std::string tail;
@@ -70,7 +71,7 @@ TEST_F(ProjectFiles, FreshProjectIsTenCaptionsThen310EmptyLines)
 TEST_F(ProjectFiles, ValuesAtTheirLimitsComeBackWholeFromBothHalves)
 {
     const ProjectModel saved = Filled(true);
-    ASSERT_FALSE(WriteProjectFile(saved, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(saved, folder.Base()));
     ProjectModel loaded;
     ASSERT_TRUE(ReadMenuHalf(loaded, folder.Base()));
     ASSERT_TRUE(ReadSectionHalf(loaded, folder.Base()));
@@ -82,16 +83,16 @@ TEST_F(ProjectFiles, ValuesAtTheirLimitsComeBackWholeFromBothHalves)
             EXPECT_EQ(loaded.SectionOf(n).Entry(e).path.size(), 511u);
         }
     }
-    ASSERT_FALSE(WriteProjectFile(loaded, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(loaded, folder.Base()));
     ProjectModel again;
-    ReadMenuHalf(again, folder.Base());
-    ReadSectionHalf(again, folder.Base());
+    ASSERT_TRUE(ReadMenuHalf(again, folder.Base()));
+    ASSERT_TRUE(ReadSectionHalf(again, folder.Base()));
     EXPECT_EQ(again.SectionOf(10).Entry(10).path, saved.SectionOf(10).Entry(10).path);
 }
 
 TEST_F(ProjectFiles, EachHalfLeavesTheOtherAlone)
 {
-    ASSERT_FALSE(WriteProjectFile(Filled(), folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(Filled(), folder.Base()));
     ProjectModel menu;
     menu.SectionOf(2).Entry(2).name = "kept";
     ASSERT_TRUE(ReadMenuHalf(menu, folder.Base()));
@@ -132,7 +133,7 @@ TEST_F(ProjectFiles, SettingsFileHoldsFiveLanguageLines)
     LanguageTable table;
     for (int n = 1; n <= 30; ++n)
         table.entries[static_cast<std::size_t>(n - 1)] = "e" + std::to_string(n);
-    ASSERT_FALSE(WriteProjectSettingsFile(table, folder.Base()));
+    ASSERT_TRUE(WriteProjectSettingsFile(table, folder.Base()));
     EXPECT_EQ(folder.Read("Project/Autorun/Settings.auf"), "e7\r\ne10\r\ne11\r\ne13\r\ne15\r\n");
 }
 
@@ -141,14 +142,31 @@ TEST_F(ProjectFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     folder.Write("Project/Autorun/Autorun.auf", "old\r\n");
     // A folder where the temporary file would go makes the write fail.
     std::filesystem::create_directory(folder.Path() / "Project/Autorun/Autorun.auf.saving");
-    const auto failure = WriteProjectFile(Filled(), folder.Base());
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->file, ProjectFileName(folder.Base()));
+    const WriteResult written = WriteProjectFile(Filled(), folder.Base());
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().file, ProjectFileName(folder.Base()));
     EXPECT_EQ(ProjectFile(), "old\r\n");
 
     std::filesystem::remove_all(folder.Path() / "Project");
-    EXPECT_TRUE(WriteProjectFile(Filled(), folder.Base()));
+    EXPECT_FALSE(WriteProjectFile(Filled(), folder.Base()));
     EXPECT_FALSE(folder.Exists("Project"));
+}
+
+TEST(FileNames, TwoSeparatorsInARowNameTheFilesBelowTheBase)
+{
+    // The base as a volume root gives it, with its final separator.
+    TempFolder folder;
+    const std::string base = folder.Base() + platform::kSeparator;
+    platform::CreateFolder(ProjectFolderName(base));
+    platform::CreateFolder(AutorunFolderName(base));
+    ProjectModel saved;
+    saved.Item(1).caption = "Games";
+    ASSERT_TRUE(WriteProjectFile(saved, base));
+    EXPECT_TRUE(folder.Exists("Project/Autorun/Autorun.auf"));
+
+    ProjectModel loaded;
+    ASSERT_TRUE(ReadMenuHalf(loaded, base));
+    EXPECT_EQ(loaded.Item(1).caption, "Games");
 }
 
 }  // namespace

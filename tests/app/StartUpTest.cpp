@@ -14,8 +14,7 @@ TEST(StartUp, GivesTheDefaultStateAndCreatesNoFile)
     folder.Write("Languages/English.lng", "&New\r\n\r\n\r\n\r\n\r\n\r\nButton\r\n");
     ProjectModel model;
     LanguageTable table;
-    std::string base;
-    RunStartUpSequence(model, table, base);
+    const std::string base = RunStartUpSequence(model, table);
 
     EXPECT_EQ(base, folder.Base());
     EXPECT_EQ(model.Item(1).caption, "Button 1");
@@ -32,8 +31,7 @@ TEST(StartUp, WithoutLanguageFilesCaptionsAreNumbersAlone)
     TempFolder folder;
     ProjectModel model;
     LanguageTable table;
-    std::string base;
-    RunStartUpSequence(model, table, base);
+    static_cast<void>(RunStartUpSequence(model, table));
     EXPECT_EQ(model.Item(1).caption, " 1");
     EXPECT_EQ(model.Item(10).caption, " 10");
 }
@@ -44,8 +42,7 @@ TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
     folder.Write("Languages/English.lng", "\r\n\r\n\r\n\r\n\r\n\r\nItem\r\n");
     ProjectModel model;
     LanguageTable table;
-    std::string base;
-    RunStartUpSequence(model, table, base);
+    std::string base = RunStartUpSequence(model, table);
     model.SelectedItem = 3;
     model.Item(3) = {"Games", "Play"};
     model.SectionOf(3).Entry(1).name = "Chess";
@@ -55,7 +52,7 @@ TEST(StartUp, AgainResetsTheMenuButKeepsSelectionSectionsAndFollowsTheDirectory)
 
     std::filesystem::create_directory(folder.Path() / "sub");
     std::filesystem::current_path(folder.Path() / "sub");
-    RunStartUpSequence(model, table, base);
+    base = RunStartUpSequence(model, table);
 
     EXPECT_EQ(base, folder.Base() + platform::kSeparator + "sub");
     EXPECT_EQ(model.Item(3).caption, "Item 3");  // the table kept its texts
@@ -81,8 +78,7 @@ TEST(StartUp, CurrentDirectoryLongerThan255BytesStillFindsItsFiles)
     folder.Write(std::filesystem::relative(deep / "Languages/English.lng", folder.Path()).string(), "\r\n\r\n\r\n\r\n\r\n\r\nDeep\r\n");
     ProjectModel model;
     LanguageTable table;
-    std::string base;
-    RunStartUpSequence(model, table, base);
+    const std::string base = RunStartUpSequence(model, table);
     EXPECT_EQ(base, deepBase);
     EXPECT_EQ(model.Item(1).caption, "Deep 1");
 }

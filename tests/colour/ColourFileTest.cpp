@@ -24,13 +24,13 @@ protected:
 
 TEST_F(ColourFile, DefaultSchemeIsSavedByteExactCreatingBothFolders)
 {
-    ASSERT_FALSE(SaveColourFile(DefaultColourScheme(), folder.Base()));
+    ASSERT_TRUE(SaveColourFile(DefaultColourScheme(), folder.Base()));
     EXPECT_EQ(folder.Read(kColourFile), "clBtnFace\r\nclBtnFace\r\nclNavy\r\nclWindowText\r\nclWindowText\r\nclWhite\r\n");
 }
 
 TEST_F(ColourFile, EmptySchemeIsSixEmptyLinesAndReadsBackEmpty)
 {
-    ASSERT_FALSE(SaveColourFile(ColourScheme(), folder.Base()));
+    ASSERT_TRUE(SaveColourFile(ColourScheme(), folder.Base()));
     EXPECT_EQ(folder.Read(kColourFile), "\r\n\r\n\r\n\r\n\r\n\r\n");
     ColourScheme loaded = DefaultColourScheme();
     ASSERT_TRUE(ReadColourFile(loaded, folder.Base()));
@@ -40,7 +40,7 @@ TEST_F(ColourFile, EmptySchemeIsSixEmptyLinesAndReadsBackEmpty)
 TEST_F(ColourFile, TextsComeBackAsTheyWereStored)
 {
     const ColourScheme saved{" clRed", "clRed ", "$00030201", std::string(255, 'x'), "CLRED", "\xC9"};
-    ASSERT_FALSE(SaveColourFile(saved, folder.Base()));
+    ASSERT_TRUE(SaveColourFile(saved, folder.Base()));
     ColourScheme loaded;
     ASSERT_TRUE(ReadColourFile(loaded, folder.Base()));
     EXPECT_EQ(Fields(loaded), Fields(saved));
@@ -58,10 +58,10 @@ TEST_F(ColourFile, MissingFileEmptiesTheScheme)
 TEST_F(ColourFile, SaveThatCannotWriteSaysSoAndLeavesNoFile)
 {
     folder.Write("Project", "a file where the folder should be");
-    const auto failure = SaveColourFile(DefaultColourScheme(), folder.Base());
-    ASSERT_TRUE(failure);
-    EXPECT_TRUE(failure->file.ends_with("Colour.auf"));
-    EXPECT_FALSE(failure->reason.empty());
+    const WriteResult saved = SaveColourFile(DefaultColourScheme(), folder.Base());
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.Failure().file.ends_with("Colour.auf"));
+    EXPECT_FALSE(saved.Failure().reason.empty());
     EXPECT_EQ(folder.Read("Project"), "a file where the folder should be");
 }
 

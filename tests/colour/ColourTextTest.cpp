@@ -17,7 +17,7 @@ void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr ColourValue Rgb(ColourValue r, ColourValue g, ColourValue b) { return r | g << 8 | b << 16; }
 
-// The whole table as designed, written out independently of the code.
+// The whole table, written out independently of the code.
 const NamedCase kTable[] = {
     {"clBlack", Rgb(0, 0, 0)},           {"clMaroon", Rgb(128, 0, 0)},      {"clGreen", Rgb(0, 128, 0)},
     {"clOlive", Rgb(128, 128, 0)},       {"clNavy", Rgb(0, 0, 128)},        {"clPurple", Rgb(128, 0, 128)},

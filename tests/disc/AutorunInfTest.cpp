@@ -23,7 +23,7 @@ TEST(AutorunInf, RoundTripKeepsUnknownKeysAndSectionsAndWritesCrLf)
     file->SetValue("open", "Autorun\\Player.exe");
     file->SetValue("icon", "Autorun\\menu.ico");
     file->SetValue("label", "Caf\xe9");  // the code page's bytes, unchanged
-    ASSERT_FALSE(WriteAutorunInf(path, *file).has_value());
+    ASSERT_TRUE(WriteAutorunInf(path, *file));
     EXPECT_EQ(folder.Read("Project/autorun.inf"),
               "; made by hand\r\n[AutoRun]\r\nopen=Autorun\\Player.exe\r\nAction=Start the menu\r\n"
               "icon=Autorun\\menu.ico\r\nlabel=Caf\xe9\r\n\r\n[Content]\r\nMusicFiles=false\r\n");

@@ -7,10 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
-#include <map>
 
+#include "PlacedAsTable.h"
 #include "QtToolkit.h"
-#include "Placed.h"
 #include "World.h"
 
 namespace {
@@ -44,23 +43,10 @@ TEST_F(About, OpensFromTheMenuEditorAsOneWindowOnTop)
     EXPECT_TRUE(world.menuEditor->isVisible());
 }
 
-class AboutLayout : public About, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(AboutLayout, ControlSitsWhereDesigned)
+TEST_F(About, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"Shape1", form().Shape1}, {"Label2", form().Label2},   {"Label1", form().Label1}, {"Label4", form().Label4},
-        {"Label6", form().Label6}, {"BitBtn1", form().BitBtn1}, {"BitBtn2", form().BitBtn2}};
-    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+    ExpectPlacedAsTable(form(), TForm4::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, AboutLayout,
-    ::testing::Values(Placed{"Shape1", {0, 0, 281, 145}}, Placed{"Label2", {0, 0, 281, 49}},
-                      Placed{"Label1", {16, 8, 249, 33}}, Placed{"Label4", {16, 56, 249, 13}},
-                      Placed{"Label6", {16, 88, 249, 13}}, Placed{"BitBtn1", {8, 112, 161, 25}},
-                      Placed{"BitBtn2", {168, 112, 105, 25}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(About, PaintsTheHatchedFrameAndTheBands)
 {
@@ -144,9 +130,8 @@ private:
 
 TEST(AboutLinks, OpenTheSiteAndAMailToTheMakerThroughTheDesktop)
 {
-    World world;
     QtToolkit desktop;
-    Workspace real{world.model, world.language, world.colours, world.baseDirectory, desktop, world.codePage, world.windows};
+    Workspace real(desktop, AnsiCodePage("windows-1252"));
     TForm4 about(real);
     about.show();
     UrlCatcher catcher;

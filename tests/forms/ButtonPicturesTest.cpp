@@ -4,8 +4,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
+#include <memory>
 
+#include "Named.h"
 #include "World.h"
 
 namespace {
@@ -76,12 +80,38 @@ TEST_F(ButtonPictures, MenuEditorButtonsAreNeverBlankWithoutATheme)
     QIcon::setThemeName(QStringLiteral("missing"));
     World world;
     const TForm1& form = *world.menuEditor;
-    const std::map<const char*, QAbstractButton*> buttons{
-        {"New", form.New}, {"Load", form.Load}, {"Save", form.Save}, {"Colour", form.Colour},
-        {"Redaktor", form.Redaktor}, {"BitBtn1", form.BitBtn1}, {"BitBtn4", form.BitBtn4},
-        {"Back", form.Back}};
-    for (const auto& [name, button] : buttons)
-        EXPECT_TRUE(ShowsSomething(PictureOf(button))) << name;
+    for (const char* name : {"New", "Load", "Save", "Colour", "Redaktor", "BitBtn1", "BitBtn4", "TryMenu", "Back"})
+        EXPECT_TRUE(ShowsSomething(PictureOf(&Named<QAbstractButton>(form, name)))) << name;
 }
+
+// Where the desktop names no icon theme, the program reads the style's
+// pictures its own way; a button must show what the style itself would.
+class StylePictures : public ButtonPictures, public ::testing::WithParamInterface<QStyle::StandardPixmap> {};
+
+TEST_P(StylePictures, AreWhatTheStyleDrawsWhereTheDesktopNamesNoTheme)
+{
+    QIcon::setThemeName(QIcon::fallbackThemeName());
+    for (const char* styleName : {"fusion", "windows"}) {
+        // A style of its own, so that no picture shared earlier stands in.
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(styleName)));
+        ASSERT_TRUE(style) << styleName;
+        QPushButton button;
+        button.setStyle(style.get());
+        SetPicture(&button, "no-such-picture", GetParam());
+        const QImage expected = style->standardIcon(GetParam()).pixmap(button.iconSize()).toImage();
+        EXPECT_FALSE(expected.isNull()) << styleName;
+        EXPECT_EQ(PictureOf(&button).convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << styleName;
+    }
+}
+
+// Every fallback picture the windows use.
+INSTANTIATE_TEST_SUITE_P(
+    OfTheWindows, StylePictures,
+    ::testing::Values(QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
+                      QStyle::SP_DesktopIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
+                      QStyle::SP_MessageBoxInformation, QStyle::SP_DialogCloseButton, QStyle::SP_DialogResetButton,
+                      QStyle::SP_ArrowBack, QStyle::SP_MediaPlay));
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 
+#include "Named.h"
 #include "PaintedColour.h"
-#include "Placed.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -103,54 +103,28 @@ TEST(EditorsOnAStyledDesktop, WindowsAreTheButtonFaceColourLikeTheSample)
     EXPECT_EQ(QColor(shown(*world.sectionEditor).pixel(3, 304)), QColor(250, 250, 250));  // between the frames
 }
 
-class ColourEditorLayout : public ColourEditor, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(ColourEditorLayout, ControlSitsWhereDesigned)
+TEST_F(ColourEditor, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"New", form().New},       {"Load", form().Load},     {"Save", form().Save},     {"Fon", form().Fon},
-        {"POpys", form().POpys},   {"PPut", form().PPut},     {"FonF", form().FonF},     {"PPopF", form().PPopF},
-        {"PPutF", form().PPutF},   {"Shape1", form().Shape1}, {"Shape3", form().Shape3}, {"SB1", form().SB[0]},
-        {"SB2", form().SB[1]},     {"SB3", form().SB[2]},     {"SB4", form().SB[3]},     {"SB5", form().SB[4]},
-        {"SB6", form().SB[5]},     {"SB10", form().SB[9]},    {"ST1", form().ST1},       {"ST2", form().ST2},
-        {"Browse", form().Browse}, {"Exit", form().Exit}};
-    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+    ExpectPlacedAsTable(form(), TForm2::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ColourEditorLayout,
-    ::testing::Values(Placed{"New", {8, 0, 161, 25}}, Placed{"Load", {168, 0, 169, 25}},
-                      Placed{"Save", {336, 0, 161, 25}}, Placed{"Fon", {8, 32, 249, 17}},
-                      Placed{"POpys", {8, 48, 249, 17}}, Placed{"PPut", {8, 64, 249, 17}},
-                      Placed{"FonF", {256, 32, 241, 17}}, Placed{"PPopF", {256, 48, 241, 17}},
-                      Placed{"PPutF", {256, 64, 241, 17}}, Placed{"Shape1", {8, 87, 492, 247}},
-                      Placed{"Shape3", {17, 95, 477, 167}}, Placed{"SB1", {25, 103, 220, 25}},
-                      Placed{"SB2", {25, 137, 220, 24}}, Placed{"SB3", {25, 166, 220, 25}},
-                      Placed{"SB4", {25, 199, 220, 24}}, Placed{"SB5", {25, 231, 220, 25}},
-                      Placed{"SB6", {261, 103, 221, 25}}, Placed{"SB10", {261, 231, 221, 25}},
-                      Placed{"ST1", {17, 269, 390, 41}},
-                      Placed{"ST2", {17, 319, 390, 15}}, Placed{"Browse", {411, 269, 83, 17}},
-                      Placed{"Exit", {411, 293, 83, 27}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(ColourEditor, FontsAsDesigned)
 {
     struct Expected {
-        const char* control;
-        const QWidget* widget;
+        const char* control;  // the window's name for the window itself
         QString family;
         int pixelSize;
         bool bold;
     };
     const QString window = "MS Sans Serif";
-    for (const auto& [control, widget, family, pixelSize, bold] :
-         {Expected{"Form2", &form(), window, 11, false}, Expected{"Fon", form().Fon, window, 11, false},
-          Expected{"SB10", form().SB[9], window, 11, false}, Expected{"ST1", form().ST1, window, 11, true},
-          Expected{"ST2", form().ST2, window, 11, true}, Expected{"Browse", form().Browse, "Tahoma", 9, true},
-          Expected{"Exit", form().Exit, "Tahoma", 13, true}}) {
-        EXPECT_EQ(widget->font().families().constFirst(), family) << control;
-        EXPECT_EQ(widget->font().pixelSize(), pixelSize) << control;
-        EXPECT_EQ(widget->font().bold(), bold) << control;
+    for (const auto& [control, family, pixelSize, bold] :
+         {Expected{"Form2", window, 11, false}, Expected{"Fon", window, 11, false}, Expected{"SB10", window, 11, false},
+          Expected{"ST1", window, 11, true}, Expected{"ST2", window, 11, true}, Expected{"Browse", "Tahoma", 9, true},
+          Expected{"Exit", "Tahoma", 13, true}}) {
+        const QWidget& widget = form().objectName() == control ? form() : Named(form(), control);
+        EXPECT_EQ(widget.font().families().constFirst(), family) << control;
+        EXPECT_EQ(widget.font().pixelSize(), pixelSize) << control;
+        EXPECT_EQ(widget.font().bold(), bold) << control;
     }
 }
 
@@ -302,7 +276,7 @@ TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
     Click(form().New);
     const auto painted = Sample();
     Click(form().Load);
-    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{world.workspace.Text(18)});
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{world.Text(18)});
     EXPECT_EQ(Fields(world.colours), Fields(ColourScheme()));
     EXPECT_EQ(Sample(), painted);
     Click(form().Save);

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "DiscWindow.h"
-#include "Placed.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -171,19 +171,9 @@ TEST_F(DiscWindowTest, TextsComeFromTheLanguageInUse)
                                                 "Programme, Eintrag 2: Dieses Programm ist nicht auf der CD: \\Tools\\Gone.exe"}));
 }
 
-class DiscWindowLayout : public DiscWindowTest, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(DiscWindowLayout, ControlSitsInItsPlaceUnderItsName)
+TEST_F(DiscWindowTest, ControlsSitAtTheirPlaces)
 {
-    const auto* control = form().findChild<QWidget*>(QString::fromLatin1(GetParam().control));
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), GetParam().geometry);
+    ExpectPlacedAsTable(form(), DiscWindow::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, DiscWindowLayout,
-                         ::testing::Values(Placed{"Findings", {8, 8, 504, 168}}, Placed{"EPlayer", {130, 222, 302, 17}},
-                                           Placed{"BrowseIcon", {440, 247, 66, 19}}, Placed{"ELabel", {130, 274, 302, 17}},
-                                           Placed{"MakeImage", {176, 308, 161, 25}}, Placed{"Cancel", {440, 342, 72, 23}}),
-                         [](const auto& info) { return std::string(info.param.control); });
 
 }  // namespace

@@ -49,6 +49,7 @@ struct Shipped {
     const char16_t* exitButton;
     const char16_t* colourEditorTitle;
     const char16_t* sectionEditorTitle;
+    const char16_t* previewTitle;
 };
 
 // Shows the Colour editor and the Section editor as a user would, and their
@@ -83,6 +84,8 @@ TEST_P(ShippedLanguage, SwitchingToItShowsItsTextsAndBackShowsEnglish)
     EXPECT_EQ(world.folder.Read("Settings.auf"), path);
     EXPECT_EQ(OtherWindowTitles(world),
               std::make_pair(QString::fromUtf16(c.colourEditorTitle), QString::fromUtf16(c.sectionEditorTitle)));
+    QTest::mouseClick(form.TryMenu, Qt::LeftButton);
+    EXPECT_EQ(world.menuPreview->windowTitle(), QString::fromUtf16(c.previewTitle));
 
     ChooseLanguage(world, world.File("Languages/English.lng"));
     EXPECT_EQ(form.windowTitle(), "Varnadel 1.6 [Menu Editor]");
@@ -120,7 +123,7 @@ int CaptionWidth(const QAbstractButton& button)
     return button.icon().isNull() ? text : text + button.iconSize().width() + 4;
 }
 
-// A translation must fit the designed places: a flat button elides a caption
+// A translation must fit the windows' fixed places: a flat button elides a caption
 // that is too wide, and a label runs under the field beside it.
 TEST_P(ShippedLanguage, EveryTextFitsItsControl)
 {
@@ -129,10 +132,12 @@ TEST_P(ShippedLanguage, EveryTextFitsItsControl)
     ChooseLanguage(world, world.File(std::string("Languages/") + c.file));
     world.colourEditor->show();
     world.sectionEditor->show();
+    world.menuPreview->Open();
     TForm1& menu = *world.menuEditor;
     TForm3& sections = *world.sectionEditor;
 
-    for (QWidget* window : std::initializer_list<QWidget*>{&menu, world.colourEditor.get(), &sections})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&menu, world.colourEditor.get(), &sections, world.menuPreview.get()})
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (!button->text().isEmpty() && window->rect().contains(button->geometry())) {
                 EXPECT_LE(CaptionWidth(*button), button->width() - 6)
@@ -152,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ShippedLanguage,
     ::testing::Values(Shipped{"Ukrainian.lng", "windows-1251", u"Varnadel 1.6 [Редактор меню]", u"&Новий",
                               u"Пункт меню 10", u"Опис:", u"В&ихід", u"Кольори",
-                              u"Varnadel 1.6  [Розділи]"},
+                              u"Varnadel 1.6  [Розділи]", u"Varnadel 1.6 [Спробувати меню]"},
                       Shipped{"German.lng", "windows-1252", u"Varnadel 1.6 [Menüeditor]", u"&Neu",
                               u"Menüpunkt 10", u"Erklärung:", u"&Ende", u"Farben",
-                              u"Varnadel 1.6  [Rubrikeneditor]"}),
+                              u"Varnadel 1.6  [Rubrikeneditor]", u"Varnadel 1.6 [Menü testen]"}),
     [](const auto& info) { return std::string(info.param.codePage).substr(8); });
 
 class LanguageSwitch : public ::testing::Test {
@@ -188,7 +193,6 @@ TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
     EXPECT_EQ(first.filter, "Language Files|*.lng");
     EXPECT_EQ(first.directory, QString::fromStdString(world.folder.Base() + "/Languages/"));
     EXPECT_EQ(first.fileName, "");
-    EXPECT_TRUE(first.hideReadOnly);
     EXPECT_TRUE(first.pathMustExist);
     EXPECT_FALSE(first.fileMustExist);
     EXPECT_EQ(world.toolkit.fileDialogsRun[1].fileName, QString::fromStdString(world.File("Languages/German.lng")));
@@ -235,7 +239,7 @@ TEST_F(LanguageSwitch, ChoiceIsRememberedAloneAndTheNextStartUsesIt)
     Choose("Languages/German.lng");
     EXPECT_EQ(world.folder.Read("Settings.auf"), world.File("Languages/German.lng"));
     world.language = LanguageTable{};
-    TForm1 restarted(world.workspace);
+    TForm1 restarted(world);
     EXPECT_EQ(restarted.windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
 }
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "Placed.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -35,6 +35,7 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().Redaktor->text(), "Section Editor");
     EXPECT_EQ(form().Back->text(), "&Exit");
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
+    EXPECT_EQ(form().TryMenu->toolTip(), "Try the menu (F5)");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
     EXPECT_EQ(form().size(), QSize(564, 347));  // wider by the preview's button and the disc button
     EXPECT_EQ(form().MakeDisc->toolTip(), "Make the disc");
@@ -50,27 +51,10 @@ TEST(MenuEditorWithoutLanguages, StartsWithEmptyCaptionsAndCreatesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path()));
 }
 
-class MenuEditorLayout : public MenuEditor, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(MenuEditorLayout, ControlSitsWhereDesigned)
+TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"New", form().New}, {"Redaktor", form().Redaktor}, {"BitBtn4", form().BitBtn4},
-        {"Shape1", form().Shape1}, {"SB5", form().SB[4]}, {"SB6", form().SB[5]},
-        {"ST1", form().ST1}, {"StaticText2", form().StaticText2}, {"Back", form().Back},
-        {"Edit2", form().Edit2}, {"Button1", form().Button1}, {"MakeDisc", form().MakeDisc}};
-    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().geometry);
+    ExpectPlacedAsTable(form(), TForm1::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, MenuEditorLayout,
-    ::testing::Values(Placed{"New", {0, 0, 73, 25}}, Placed{"Redaktor", {336, 0, 129, 25}},
-                      Placed{"BitBtn4", {488, 0, 25, 25}}, Placed{"Shape1", {8, 32, 497, 249}},
-                      Placed{"SB5", {24, 176, 225, 25}}, Placed{"SB6", {264, 48, 225, 25}},
-                      Placed{"ST1", {16, 216, 393, 41}}, Placed{"StaticText2", {16, 264, 393, 17}},
-                      Placed{"Back", {416, 240, 81, 25}}, Placed{"Edit2", {104, 320, 393, 17}},
-                      Placed{"Button1", {592, 64, 41, 17}}, Placed{"MakeDisc", {538, 0, 25, 25}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 // Shows the window as the active one, its focus where it first goes.
 void ShowActive(QWidget& window)
@@ -84,12 +68,13 @@ TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
     std::vector<QWidget*> order{QApplication::focusWidget()};
-    while (order.size() < 7) {
+    while (order.size() < 9) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                            form().Colour, form().BitBtn1, form().Edit1}));
+                                            form().Colour, form().BitBtn1, form().TryMenu, form().MakeDisc,
+                                            form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:
@@ -113,6 +98,10 @@ protected:
             opened.push_back("About");
         if (!world.toolkit.fileDialogsRun.empty())
             opened.push_back("language dialog");
+        if (world.menuPreview->isVisible())
+            opened.push_back("preview");
+        if (world.disc->isVisible())
+            opened.push_back("disc window");
         return opened;
     }
 };
@@ -131,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuEditorEnter,
                                            EnterCase{"OnButton1", 2, "Colour editor"},
                                            EnterCase{"OnBitBtn4", 3, "About"},
                                            EnterCase{"OnColour", 4, "Colour editor"},
-                                           EnterCase{"OnBitBtn1", 5, "language dialog"}),
+                                           EnterCase{"OnBitBtn1", 5, "language dialog"},
+                                           EnterCase{"OnTryMenu", 6, "preview"},
+                                           EnterCase{"OnMakeDisc", 7, "disc window"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)

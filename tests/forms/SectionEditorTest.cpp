@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "BrowsePath.h"
+#include "Named.h"
+#include "PlacedAsTable.h"
 #include "World.h"
 
 namespace {
@@ -138,48 +140,10 @@ public:
     }
 };
 
-struct Placed {
-    const char* control;
-    QRect geometry;  // an empty size: a label sized to its text
-};
-
-void PrintTo(const Placed& c, std::ostream* os) { *os << c.control; }
-
-class SectionEditorLayout : public SectionEditor, public ::testing::WithParamInterface<Placed> {};
-
-TEST_P(SectionEditorLayout, ControlSitsWhereDesigned)
+TEST_F(SectionEditor, ControlsSitAtTheirPlaces)
 {
-    const std::map<std::string, QWidget*> controls{
-        {"Form", &form()},           {"New", form().New},       {"Save", form().Save},
-        {"Back", form().Back},       {"Label1", form().Label1}, {"ComboBox1", form().ComboBox1},
-        {"Shape1", form().Shape1},   {"Shape3", form().Shape3}, {"SB2", form().SB[1]},
-        {"SB5", form().SB[4]},       {"SB9", form().SB[8]},     {"ST1", form().ST1},
-        {"ST2", form().ST2},         {"SpeedButton2", form().SpeedButton2},
-        {"SpeedButton1", form().SpeedButton1}, {"Shape2", form().Shape2}, {"Label3", form().Label3},
-        {"ENazv", form().ENazv},     {"EPath", form().EPath},   {"Browse", form().Browse}};
-    const QWidget* control = controls.at(GetParam().control);
-    const QRect& designed = GetParam().geometry;
-    if (designed.size().isNull())
-        EXPECT_EQ(control->pos(), designed.topLeft());
-    else if (control == &form())
-        EXPECT_EQ(control->size(), designed.size());
-    else
-        EXPECT_EQ(control->geometry(), designed);
+    ExpectPlacedAsTable(form(), TForm3::PlaceTable());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SectionEditorLayout,
-    ::testing::Values(Placed{"Form", {0, 0, 508, 393}}, Placed{"New", {25, 0, 120, 25}},
-                      Placed{"Save", {257, 0, 118, 25}}, Placed{"Back", {373, 0, 121, 25}},
-                      Placed{"Label1", {8, 33, 0, 0}}, Placed{"ComboBox1", {56, 33, 444, 21}},
-                      Placed{"Shape1", {8, 55, 492, 247}}, Placed{"Shape3", {17, 63, 477, 167}},
-                      Placed{"SB2", {25, 105, 220, 24}}, Placed{"SB5", {25, 199, 220, 25}},
-                      Placed{"SB9", {261, 167, 221, 24}}, Placed{"ST1", {17, 237, 390, 41}},
-                      Placed{"ST2", {17, 287, 390, 15}}, Placed{"SpeedButton2", {411, 237, 83, 17}},
-                      Placed{"SpeedButton1", {411, 261, 83, 27}}, Placed{"Shape2", {8, 310, 492, 79}},
-                      Placed{"Label3", {17, 338, 0, 0}}, Placed{"ENazv", {96, 316, 398, 16}},
-                      Placed{"EPath", {96, 365, 327, 16}}, Placed{"Browse", {428, 365, 66, 16}}),
-    [](const auto& info) { return std::string(info.param.control); });
 
 // The path box is one line high: a path with descenders shows as much of
 // itself there as in a taller box. Counted in the box's white text on navy.
@@ -267,15 +231,7 @@ TEST_P(SectionEditorCaptions, ShowPutsTheLanguageLineOnTheControl)
     for (int n = 1; n <= kLanguageLines; ++n)
         world.language.entries.at(static_cast<std::size_t>(n - 1)) = "L" + std::to_string(n);
     Open();
-    const std::map<std::string, QString> captions{
-        {"New", form().New->text()},         {"Load", form().Load->text()},
-        {"Save", form().Save->text()},       {"Back", form().Back->text()},
-        {"Label1", form().Label1->text()},   {"Label2", form().Label2->text()},
-        {"Label3", form().Label3->text()},   {"Label4", form().Label4->text()},
-        {"Browse", form().Browse->text()},   {"SpeedButton1", form().SpeedButton1->text()},
-        {"SpeedButton2", form().SpeedButton2->text()}, {"ST2", form().ST2->text()},
-        {"ST1", form().ST1->text()}};
-    EXPECT_EQ(captions.at(GetParam().control), "L" + QString::number(GetParam().line));
+    EXPECT_EQ(Named(form(), GetParam().control).property("text").toString(), "L" + QString::number(GetParam().line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SectionEditorCaptions,

@@ -27,34 +27,13 @@ std::string Lines(int count, const char* end = "\r\n")
     return bytes;
 }
 
-TEST(ReadLanguageFile, EveryLineFillsItsEntryAndLaterLinesAreIgnored)
+TEST(ReadLanguageFile, AFullFileFillsTheTableAndLaterLinesAreIgnored)
 {
     TempFolder folder;
     LanguageTable table = Previous();
     ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(kLanguageLines + 10))));
     for (int n = 1; n <= kLanguageLines; ++n)
         EXPECT_EQ(table.LanguageText(n), "line" + std::to_string(n));
-}
-
-// Lines 31 on came later: a file that lacks them keeps their texts, the
-// built-in English ones at first start, while line 31 read empty is empty.
-TEST(ReadLanguageFile, AFileOfThirtyLinesKeepsTheLaterTexts)
-{
-    TempFolder folder;
-    LanguageTable table;
-    EXPECT_EQ(table.LanguageText(1), "");
-    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
-    EXPECT_EQ(table.LanguageText(33), "Make the disc");
-    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(30))));
-    EXPECT_EQ(table.LanguageText(30), "line30");
-    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
-    EXPECT_EQ(table.LanguageText(kLanguageLines), LanguageTable().LanguageText(kLanguageLines));
-
-    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("m.lng", Lines(32) + "\r\nlast")));
-    EXPECT_EQ(table.LanguageText(32), "line32");
-    EXPECT_EQ(table.LanguageText(33), "");
-    EXPECT_EQ(table.LanguageText(34), "last");
-    EXPECT_EQ(table.LanguageText(35), LanguageTable().LanguageText(35));
 }
 
 #ifndef _WIN32
@@ -66,10 +45,11 @@ TEST(ShippedLanguageFiles, HoldEveryLine)
         ASSERT_TRUE(ReadLanguageFile(table, std::string(VARNADEL_SHIPPED_LANGUAGES) + "/" + name + ".lng")) << name;
         for (int n = 1; n <= kLanguageLines; ++n)
             EXPECT_NE(table.LanguageText(n), "old" + std::to_string(n)) << name << " line " << n;
-        for (int n = kDesignedLanguageLines + 1; n <= kLanguageLines; ++n) {
+        for (int n = kFirstLanguageLines + 1; n <= kLanguageLines; ++n) {
             EXPECT_NE(table.LanguageText(n), "") << name << " line " << n;
-            if (std::string(name) == "English")
+            if (std::string(name) == "English") {
                 EXPECT_EQ(table.LanguageText(n), LanguageTable().LanguageText(n)) << "line " << n;
+            }
         }
     }
 }
@@ -94,6 +74,63 @@ TEST(ReadLanguageFile, LastLineWithoutBreakIsReadWhole)
     bytes.resize(bytes.size() - 2);
     ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", bytes)));
     EXPECT_EQ(table.LanguageText(30), "line30");
+}
+
+// Lines 31 on came after the first 30: a file that ends before one of them
+// keeps its text, where a missing one of the first 30 is emptied.
+struct LaterLinesCase {
+    const char* name;
+    std::string bytes;
+    const char* entry30;
+    const char* entry31;
+    const char* entry32;
+    std::string entryLast;
+};
+
+void PrintTo(const LaterLinesCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kOldLast = "old" + std::to_string(kLanguageLines);
+
+class LaterLines : public ::testing::TestWithParam<LaterLinesCase> {};
+
+TEST_P(LaterLines, AreTakenOnlyWhereTheFileHasThem)
+{
+    const LaterLinesCase& c = GetParam();
+    TempFolder folder;
+    LanguageTable table = Previous();
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", c.bytes)));
+    EXPECT_EQ(table.LanguageText(30), c.entry30);
+    EXPECT_EQ(table.LanguageText(31), c.entry31);
+    EXPECT_EQ(table.LanguageText(32), c.entry32);
+    EXPECT_EQ(table.LanguageText(kLanguageLines), c.entryLast);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterLines,
+    ::testing::Values(LaterLinesCase{"ThirtyLines", Lines(30), "line30", "old31", "old32", kOldLast},
+                      LaterLinesCase{"ThirtyLinesTheLastWithoutBreak", Lines(30).substr(0, Lines(30).size() - 2),
+                                     "line30", "old31", "old32", kOldLast},
+                      LaterLinesCase{"ThirtyOneLines", Lines(31), "line30", "line31", "old32", kOldLast},
+                      LaterLinesCase{"Line31WithoutBreak", Lines(30) + "last", "line30", "last", "old32", kOldLast},
+                      LaterLinesCase{"EmptyLine31", Lines(30) + "\r\n", "line30", "", "old32", kOldLast},
+                      LaterLinesCase{"ThirtyTwoLines", Lines(32), "line30", "line31", "line32", kOldLast},
+                      LaterLinesCase{"AllButTheLast", Lines(kLanguageLines - 1), "line30", "line31", "line32",
+                                     kOldLast},
+                      LaterLinesCase{"EveryLine", Lines(kLanguageLines), "line30", "line31", "line32",
+                                     "line" + std::to_string(kLanguageLines)},
+                      LaterLinesCase{"ShortFileEmptiesTheNextOfTheFirstLines", Lines(29), "", "old31", "old32",
+                                     kOldLast}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
+{
+    const LanguageTable table;
+    for (int n = 1; n <= kFirstLanguageLines; ++n)
+        EXPECT_EQ(table.LanguageText(n), "") << "entry " << n;
+    EXPECT_EQ(table.LanguageText(31), "&Try the menu");
+    EXPECT_EQ(table.LanguageText(32), "This programme is not on the disc:");
+    EXPECT_EQ(table.LanguageText(33), "Make the disc");
+    EXPECT_EQ(table.LanguageText(kLanguageLines), "The disc folder does not exist:");
 }
 
 TEST(ReadLanguageFile, UnopenableFileChangesNothing)
@@ -152,7 +189,7 @@ TEST(SaveLanguageChoice, WritesThePathAloneWithoutLineEnd)
 {
     TempFolder folder;
     folder.Write("Settings.auf", "a much longer previous content\r\n");
-    EXPECT_FALSE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
+    EXPECT_TRUE(SaveLanguageChoice(folder.Base(), "/x/German.lng"));
     EXPECT_EQ(folder.Read("Settings.auf"), "/x/German.lng");
 }
 
@@ -172,7 +209,7 @@ TEST_P(RememberingAPath, IsRefusedExactlyWhenItWouldNotComeBackWhole)
 {
     const PathCase& c = GetParam();
     TempFolder folder;
-    ASSERT_FALSE(SaveLanguageChoice(folder.Base(), c.path));
+    ASSERT_TRUE(SaveLanguageChoice(folder.Base(), c.path));
     std::string back;
     LineReader::Open(ProgramSettingsFileName(folder.Base()))->Read(back, kTextLimit);
     EXPECT_EQ(back == c.path, c.remembered);
@@ -193,10 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveLanguageChoice, ReportsAFileThatCannotBeWritten)
 {
     TempFolder folder;
-    const auto failure = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
-    EXPECT_FALSE(failure->reason.empty());
+    const WriteResult saved = SaveLanguageChoice(folder.Base() + "/missing-folder", "/x/German.lng");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.Failure().file, ProgramSettingsFileName(folder.Base() + "/missing-folder"));
+    EXPECT_FALSE(saved.Failure().reason.empty());
 }
 
 TEST(Composition, CaptionsAndDefaultNames)
@@ -212,6 +249,16 @@ TEST(Composition, CaptionsAndDefaultNames)
     EXPECT_EQ(DefaultMenuCaption(table, 10), "Knopf 10");
     EXPECT_EQ(DefaultEntryName(table, 1), " 1");
     EXPECT_EQ(MenuEditorCaption(LanguageTable{}), "Varnadel 1.6 []");
+    EXPECT_EQ(MenuPreviewCaption(LanguageTable{}), "Varnadel 1.6 [Try the menu]");
+}
+
+TEST(Composition, ShortcutMarksGoAndADoubledOneStays)
+{
+    EXPECT_EQ(WithoutShortcutMark("&Try the menu"), "Try the menu");
+    EXPECT_EQ(WithoutShortcutMark("Men\xFC &testen"), "Men\xFC testen");
+    EXPECT_EQ(WithoutShortcutMark("Save && &quit"), "Save & quit");
+    EXPECT_EQ(WithoutShortcutMark("trailing&"), "trailing");
+    EXPECT_EQ(WithoutShortcutMark(""), "");
 }
 
 }  // namespace

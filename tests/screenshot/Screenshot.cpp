@@ -42,6 +42,30 @@ bool DrawMenuEditor(World& world, const QDir& output, const char* name)
     return Save(*world.menuEditor, output, name);
 }
 
+// The preview in the default colours: the main menu with the pointer on the
+// first item, then that item's section with the pointer on its second entry.
+bool DrawPreview(World& world, const QDir& output)
+{
+    world.model.Item(2) = {"Music", "Listen to the songs on this disc"};
+    world.model.SectionOf(1).Entry(1) = {"Setup", "Installs the programmes", "\\Setup.exe"};
+    world.menuEditor->TryMenuClick();
+    MenuPreview& preview = *world.menuPreview;
+    if (!QTest::qWaitForWindowExposed(&preview)) {
+        std::fprintf(stderr, "could not draw the menu preview\n");
+        return false;
+    }
+    QTest::mouseMove(preview.Menu.strip);
+    QTest::mouseMove(preview.Menu.buttons[0]);
+    QTest::qWait(200);
+    if (!Save(preview, output, "menu-preview.png"))
+        return false;
+    QTest::mouseClick(preview.Menu.buttons[0], Qt::LeftButton);
+    QTest::mouseMove(preview.Section.strip);
+    QTest::mouseMove(preview.Section.buttons[1]);
+    QTest::qWait(200);
+    return Save(preview, output, "menu-preview-section.png");
+}
+
 bool DrawEnglish(const QDir& output)
 {
     World world;
@@ -54,7 +78,7 @@ bool DrawEnglish(const QDir& output)
     }
     if (!Save(*world.about, output, "about.png"))
         return false;
-    // The Colour editor as it first opens: the sample in its designed colours.
+    // The Colour editor as it first opens: the sample in its starting colours.
     if (!Show(*world.colourEditor)) {
         std::fprintf(stderr, "could not draw the Colour editor\n");
         return false;
@@ -77,7 +101,10 @@ bool DrawEnglish(const QDir& output)
     sections.SB[1]->click();
     QTest::mouseMove(sections.SB[1]);
     QTest::qWait(200);
-    return Save(sections, output, "section-editor.png");
+    if (!Save(sections, output, "section-editor.png"))
+        return false;
+    QTest::mouseClick(sections.Back, Qt::LeftButton);
+    return DrawPreview(world, output);
 }
 
 // The disc window on a project with its player chosen, one programme missing

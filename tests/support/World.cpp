@@ -13,8 +13,12 @@ bool CopyShippedLanguages(const TempFolder& folder, bool wanted)
 
 }  // namespace
 
+WorldSetting::WorldSetting(bool withShippedLanguages)
+    : hasShippedLanguages(CopyShippedLanguages(folder, withShippedLanguages))
+{
+}
+
 World::World(bool withShippedLanguages, QByteArray codePageName)
-    : hasShippedLanguages(CopyShippedLanguages(folder, withShippedLanguages)),
-      program(toolkit, AnsiCodePage(std::move(codePageName)))
+    : WorldSetting(withShippedLanguages), Program(WorldSetting::toolkit, AnsiCodePage(std::move(codePageName)))
 {
 }

@@ -21,11 +21,14 @@ public:
     std::deque<std::optional<QString>> fileAnswers;     // nullopt: cancelled
     std::deque<std::optional<QColor>> colourAnswers;    // nullopt: cancelled
     bool openUrlSucceeds = true;
+    bool startFileSucceeds = true;
 
     std::vector<Shown> shown;
     std::vector<FileDialogSpec> fileDialogsRun;  // as each dialog was when opened
     std::vector<QColor> colourDialogsPreselected;
     std::vector<QUrl> openedUrls;
+    std::vector<QString> startedFiles;
+    std::vector<QString> shownFolders;
 
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title) override;
@@ -33,6 +36,8 @@ public:
     bool RunFileDialog(QWidget* parent, FileDialogSpec& dialog) override;
     bool RunColourDialog(QWidget* parent, QColor& colour) override;
     bool OpenUrl(const QUrl& url) override;
+    bool StartFile(const QString& file) override;
+    bool ShowFolder(const QString& folder) override;
 
     // The texts of the boxes of one kind, in the order shown.
     std::vector<QString> TextsOf(Kind kind) const;

@@ -2,14 +2,14 @@
 
 #include "Platform.h"
 
-std::optional<WriteFailure> WriteText(const std::string& path, std::string_view text)
+WriteResult WriteText(const std::string& path, std::string_view text)
 {
     if (auto reason = platform::ReplaceFileContent(path, text))
         return WriteFailure{path, *reason};
-    return std::nullopt;
+    return {};
 }
 
-std::optional<WriteFailure> WriteLines(const std::string& path, const std::vector<std::string_view>& values)
+WriteResult WriteLines(const std::string& path, const std::vector<std::string_view>& values)
 {
     std::size_t size = 0;
     for (std::string_view value : values)

@@ -5,7 +5,6 @@
 
 #include "FileNames.h"
 #include "Platform.h"
-#include "ProjectFiles.h"
 #include "TempFolder.h"
 
 namespace {
@@ -59,23 +58,6 @@ TEST(FileNames, AtTheRootOfAVolumeTheCurrentDirectoryEndsInASeparator)
     EXPECT_EQ(base.back(), platform::kSeparator);
     const std::string doubled = base + platform::kSeparator;
     EXPECT_EQ(ProjectFileName(base).substr(0, doubled.size()), doubled);
-}
-
-TEST(FileNames, TwoSeparatorsInARowNameTheFilesBelowTheBase)
-{
-    // The base as a volume root gives it, with its final separator.
-    TempFolder folder;
-    const std::string base = folder.Base() + platform::kSeparator;
-    platform::CreateFolder(ProjectFolderName(base));
-    platform::CreateFolder(AutorunFolderName(base));
-    ProjectModel saved;
-    saved.Item(1).caption = "Games";
-    ASSERT_FALSE(WriteProjectFile(saved, base));
-    EXPECT_TRUE(folder.Exists("Project/Autorun/Autorun.auf"));
-
-    ProjectModel loaded;
-    ASSERT_TRUE(ReadMenuHalf(loaded, base));
-    EXPECT_EQ(loaded.Item(1).caption, "Games");
 }
 
 }  // namespace

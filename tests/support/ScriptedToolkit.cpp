@@ -54,6 +54,18 @@ bool ScriptedToolkit::OpenUrl(const QUrl& url)
     return openUrlSucceeds;
 }
 
+bool ScriptedToolkit::StartFile(const QString& file)
+{
+    startedFiles.push_back(file);
+    return startFileSucceeds;
+}
+
+bool ScriptedToolkit::ShowFolder(const QString& folder)
+{
+    shownFolders.push_back(folder);
+    return true;
+}
+
 std::vector<QString> ScriptedToolkit::TextsOf(Kind kind) const
 {
     std::vector<QString> texts;

@@ -1,24 +1,10 @@
-// Program entry: the application, the four windows in their order, the message loop.
+// Program entry: the application, the windows in their order, the message loop.
 #include <QApplication>
-#include <QDirIterator>
-#include <QIcon>
 #include <exception>
 
+#include "Pictures.h"
 #include "Program.h"
 #include "QtToolkit.h"
-
-namespace {
-
-// The icon theme's, so that a theme may restyle it; else the pictures built in.
-QIcon ProgramIcon()
-{
-    QIcon builtIn;
-    for (QDirIterator it(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        builtIn.addFile(it.next());
-    return QIcon::fromTheme(QStringLiteral("varnadel"), builtIn);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +12,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(kApplicationTitle);
     // The windows say when the program ends: the Menu editor's or the Section editor's close.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(ProgramIcon());
+    // The pictures built in, the same on every desktop, with no icon theme look-up at start.
+    QApplication::setWindowIcon(FolderIcon(QStringLiteral(":/varnadel/window-icon")));
     // Lets the desktop match the windows with the menu entry that started them.
     QGuiApplication::setDesktopFileName(QStringLiteral(VARNADEL_APP_ID));
 

@@ -24,7 +24,7 @@ std::string CurrentDirectory();
 // pipe or socket "cannot be opened", so a reader can never block or run forever.
 class ReadOnlyFile {
 public:
-    static std::optional<ReadOnlyFile> Open(const std::string& path);
+    [[nodiscard]] static std::optional<ReadOnlyFile> Open(const std::string& path);
 
     ReadOnlyFile(ReadOnlyFile&& other) noexcept;
     ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
@@ -44,7 +44,7 @@ private:
 // temporary file beside it, which is renamed over the old file only once every
 // write, the flush and the close succeeded. Returns the system's reason on failure,
 // in which case the old file is untouched and no temporary file is left.
-std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content);
+[[nodiscard]] std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content);
 
 // Creates one folder; an existing folder or a failure is not an error here.
 void CreateFolder(const std::string& path);

@@ -7,15 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "ByteLimits.h"
 #include "Platform.h"
-
-inline constexpr std::size_t kTextLimit = 255;
-inline constexpr std::size_t kPathLimit = 511;
 
 class LineReader {
 public:
     // Nothing when the file cannot be opened (missing, no access, not a regular file).
-    static std::optional<LineReader> Open(const std::string& path);
+    [[nodiscard]] static std::optional<LineReader> Open(const std::string& path);
 
     // Reads the next line into value, at most limit bytes of it. A CR right
     // before the LF is dropped; any other CR is kept. Once the end of the file
@@ -26,8 +24,8 @@ public:
     // Reads a line and throws it away.
     bool Skip();
 
-    // Whether a value has met the end of the file.
-    bool Finished() const { return finished_; }
+    // True once a value has met the end of the file.
+    bool Ended() const { return finished_; }
 
 private:
     explicit LineReader(platform::ReadOnlyFile file);

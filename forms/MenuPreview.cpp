@@ -1,0 +1,244 @@
+#include "MenuPreview.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolButton>
+#include <array>
+#include <string_view>
+
+#include "ApplyColourScheme.h"
+#include "Composition.h"
+#include "DiscPath.h"
+#include "EntryButtons.h"
+#include "FileNameText.h"
+#include "FileNames.h"
+#include "Folders.h"
+#include "Fonts.h"
+#include "ScreenPainters.h"
+#include "Unit1.h"
+
+namespace {
+
+// The window is the player's screen; both screens fill it, and their parts sit
+// alike, each screen naming its own strip and exit button.
+constexpr auto kPlaces = Joined(std::to_array<Place>({
+                                    {"MenuPreview", {0, 0, 492, 247}},
+                                    {"MenuScreen", {0, 0, 492, 247}},
+                                    {"SectionScreen", {0, 0, 492, 247}},
+                                    {"Background", {0, 0, 492, 247}},
+                                    {"Frame", {9, 8, 477, 167}},
+                                    {"Description", {9, 182, 390, 41}},
+                                    {"TitleStrip", {9, 232, 390, 15}},
+                                    {"PathBox", {9, 232, 390, 15}},
+                                    {"BrowseCd", {403, 182, 83, 17}},
+                                    {"Exit", {403, 206, 83, 27}},
+                                    {"Back", {403, 206, 83, 27}},
+                                }),
+                                EntryButtonPlaces({17, 16}));
+
+const Place& At(std::string_view name)
+{
+    return PlaceOf(kPlaces, name);
+}
+
+}  // namespace
+
+Places MenuPreview::PlaceTable()
+{
+    return kPlaces;
+}
+
+MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
+{
+    MakeToolWindow(this, At("MenuPreview"), false);
+    setFont(MsSansSerif(11));
+
+    Menu = MakeScreen("MenuScreen", "TitleStrip", "Exit");
+    SetPicture(Menu.exit, "application-exit", QStyle::SP_DialogCloseButton);
+    Section = MakeScreen("SectionScreen", "PathBox", "Back");
+    SetPicture(Section.exit, "go-previous", QStyle::SP_ArrowBack);
+    Section.page->hide();
+    for (QWidget* reacting : std::initializer_list<QWidget*>{Menu.background, Menu.description, Menu.strip}) {
+        reacting->setMouseTracking(true);
+        reacting->installEventFilter(this);
+    }
+
+    for (int k = 1; k <= 10; ++k) {
+        connect(Menu.buttons[k - 1], &QToolButton::clicked, this, [this, k] { MenuButtonClick(k); });
+        connect(Section.buttons[k - 1], &QToolButton::clicked, this, [this, k] { EntryClick(k); });
+    }
+    for (const Screen* shown : {&Menu, &Section})
+        connect(shown->browse, &QToolButton::clicked, this, [this] { BrowseClick(); });
+    connect(Menu.exit, &QToolButton::clicked, this, [this] { ExitClick(); });
+    connect(Section.exit, &QToolButton::clicked, this, [this] { BackClick(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { ExitClick(); });
+
+    CentreOnScreen(this);
+}
+
+MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripName, const char* exitName)
+{
+    Screen screen;
+    screen.page = new QWidget(this);
+    PutAt(screen.page, At(name));
+    screen.background = new Shape(screen.page, At("Background"));
+    screen.background->SetFilled(true);
+    screen.frame = new Shape(screen.page, At("Frame"));
+    screen.buttons = MakeEntryButtons(screen.page, kPlaces);
+
+    QFont bold = font();
+    bold.setBold(true);
+    screen.description = MakeStaticText(screen.page, At("Description"));
+    screen.description->setFont(bold);
+    screen.strip = MakeStaticText(screen.page, At(stripName));
+    screen.strip->setFont(bold);
+    screen.strip->setWordWrap(false);
+    screen.browse = MakeFlatButton(screen.page, At("BrowseCd"));
+    screen.browse->setFont(Tahoma(9, true));
+    screen.exit = MakeFlatButton(screen.page, At(exitName));
+    screen.exit->setFont(Tahoma(13, true));
+
+    // The buttons react to the pointer on both screens; on the main menu the
+    // background, the description box and the title strip do as well.
+    for (QToolButton* button : screen.buttons) {
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+    return screen;
+}
+
+void MenuPreview::ApplyLanguageCaptions()
+{
+    SetCaption(this, w_.ToText(MenuPreviewCaption(w_.language)));
+    for (const Screen* screen : {&Menu, &Section}) {
+        screen->description->setText(w_.Text(9));
+        screen->browse->setText(w_.Text(11));
+    }
+    Menu.exit->setText(w_.Text(10));
+    // The player's title strip, as the Menu editor shows it.
+    Menu.strip->setText(w_.windows.menuEditor->StaticText2->text());
+    Section.strip->setText(w_.Text(27));
+    Section.exit->setText(w_.Text(13));
+}
+
+// Every field paints, the player's default where the scheme has no colour.
+void MenuPreview::PaintScheme()
+{
+    const ColourScheme player = PlayerColourScheme(w_.colours);
+    for (const Screen* screen : {&Menu, &Section}) {
+        // The player's scheme has a colour in every field, so no text is refused.
+        static_cast<void>(ApplyColourScheme(player, ScreenPainters({screen->background, screen->buttons,
+                                                                    screen->description, screen->strip,
+                                                                    screen->browse, screen->exit})));
+    }
+}
+
+void MenuPreview::Open()
+{
+    design_ = w_.model;
+    ApplyLanguageCaptions();
+    PaintScheme();
+    for (int k = 1; k <= kMenuItems; ++k)
+        Menu.buttons[k - 1]->setText(w_.ToText(design_.Item(k).caption));
+    ShowMenu();
+    ShowOrRaise(this);
+}
+
+void MenuPreview::ShowMenu()
+{
+    shownSection_ = 0;
+    Menu.description->setText(w_.Text(9));
+    Section.page->hide();
+    Menu.page->show();
+}
+
+void MenuPreview::ShowSection(int s)
+{
+    shownSection_ = s;
+    const ::Section& section = design_.SectionOf(s);
+    for (int k = 1; k <= kEntries; ++k)
+        Section.buttons[k - 1]->setText(w_.ToText(section.Entry(k).name));
+    Section.description->setText(w_.Text(9));
+    Section.strip->setText(w_.Text(27));
+    Menu.page->hide();
+    Section.page->show();
+}
+
+void MenuPreview::MenuButtonClick(int k)
+{
+    if (design_.InUse(k))
+        ShowSection(k);
+}
+
+void MenuPreview::MenuButtonMouseMove(int k)
+{
+    Menu.description->setText(w_.ToText(design_.Item(k).description));
+}
+
+void MenuPreview::MenuBackgroundMouseMove()
+{
+    Menu.description->setText(w_.Text(9));
+}
+
+void MenuPreview::EntryClick(int k)
+{
+    const std::string& path = design_.SectionOf(shownSection_).Entry(k).path;
+    const DiscFile found = FindOnDisc(ProjectFolderName(w_.baseDirectory), StoredNameBytes(path, w_.codePage));
+    if (found.outcome != DiscLookup::Found) {
+        const QString shownPath = w_.ToText(path);
+        w_.toolkit.ShowMessage(this, shownPath.isEmpty() ? w_.Text(32) : w_.Text(32) + QLatin1Char('\n') + shownPath);
+        return;
+    }
+    const QString file = FileNameText(found.file);
+    if (!w_.toolkit.StartFile(file))
+        w_.toolkit.ShowError(this, QStringLiteral("The system has no program that opens \"%1\"").arg(file));
+}
+
+void MenuPreview::EntryMouseMove(int k)
+{
+    const SectionEntry& entry = design_.SectionOf(shownSection_).Entry(k);
+    Section.description->setText(w_.ToText(entry.description));
+    Section.strip->setText(w_.ToText(entry.path));
+}
+
+void MenuPreview::BrowseClick()
+{
+    const std::string disc = ProjectFolderName(w_.baseDirectory);
+    const QString folder = FileNameText(disc);
+    if (platform::KindOf(disc) != platform::FileKind::Folder) {
+        w_.toolkit.ShowError(this, QStringLiteral("The disc folder \"%1\" does not exist yet: the Colour editor's "
+                                                  "Save creates it")
+                                       .arg(folder));
+        return;
+    }
+    if (!w_.toolkit.ShowFolder(folder))
+        w_.toolkit.ShowError(this, QStringLiteral("The disc folder \"%1\" could not be shown").arg(folder));
+}
+
+void MenuPreview::ExitClick()
+{
+    close();
+}
+
+void MenuPreview::BackClick()
+{
+    ShowMenu();
+}
+
+bool MenuPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (int k = 1; k <= 10; ++k) {
+            if (watched == Menu.buttons[k - 1])
+                MenuButtonMouseMove(k);
+            else if (watched == Section.buttons[k - 1])
+                EntryMouseMove(k);
+        }
+        if (watched == Menu.background || watched == Menu.description || watched == Menu.strip)
+            MenuBackgroundMouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,68 @@
+// The menu preview: the design played as the player shows it, its main menu
+// and the section behind each item in use, in the scheme's colours, so that
+// the user can try the menu before anything is burned. It reads the records
+// when it opens and changes nothing in them or on disk.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "Controls.h"
+#include "ProjectModel.h"
+#include "Workspace.h"
+
+class QLabel;
+class QToolButton;
+
+class MenuPreview : public QWidget {
+public:
+    explicit MenuPreview(Workspace& workspace);
+
+    // Where the window, its two screens and their parts sit, by name; the
+    // window is built from it.
+    static Places PlaceTable();
+
+    // One of the player's two screens; both are laid out alike.
+    struct Screen {
+        QWidget* page;
+        Shape* background;
+        Shape* frame;
+        std::array<QToolButton*, 10> buttons;  // buttons[k - 1] is menu item or entry k
+        QLabel* description;
+        QLabel* strip;  // the title strip of the main menu, the path box of a section
+        QToolButton* browse;
+        QToolButton* exit;  // Exit on the main menu, Back on a section
+    };
+    Screen Menu;
+    Screen Section;
+
+    // The section shown, 0 while the main menu is.
+    int ShownSection() const { return shownSection_; }
+
+    // Reads the design from memory, shows the main menu and brings the window to the front.
+    void Open();
+
+    // Handlers.
+    void MenuButtonClick(int k);
+    void MenuButtonMouseMove(int k);
+    void MenuBackgroundMouseMove();
+    void EntryClick(int k);
+    void EntryMouseMove(int k);
+    void BrowseClick();
+    void ExitClick();
+    void BackClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Screen MakeScreen(const char* name, const char* stripName, const char* exitName);
+    void ApplyLanguageCaptions();
+    void PaintScheme();
+    void ShowMenu();
+    void ShowSection(int s);
+
+    Workspace& w_;
+    ProjectModel design_;  // as memory held it when the preview opened
+    int shownSection_ = 0;
+};
