@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <array>
 #include <cstdio>
@@ -131,6 +134,27 @@ TEST_F(DiscImage, CancelledLeavesNoFileAndAnExistingOneAsItWas)
     folder.Write("out/disc.iso", "old image");
     calls = 0;
     EXPECT_EQ(MakeDiscImage(Disc(), Image().string(), "L", cancelSoon).result, ImageResult::Cancelled);
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
+    EXPECT_EQ(folder.Read("out/disc.iso"), "old image");
+}
+
+// A write that fails half way (here the file size limit) leaves no temporary
+// file behind and the old image as it was.
+TEST_F(DiscImage, FailedWriteLeavesNoFileAndAnExistingOneAsItWas)
+{
+    folder.Write("Project/big.bin", std::string(4 << 20, 'b'));
+    folder.Write("out/disc.iso", "old image");
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1 << 20;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "L", nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(outcome.result, ImageResult::Failed);
+    EXPECT_NE(outcome.reason.find("cannot be written"), std::string::npos) << outcome.reason;
     EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
     EXPECT_EQ(folder.Read("out/disc.iso"), "old image");
 }
