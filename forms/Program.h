@@ -1,7 +1,7 @@
 // One run of the program: the world record and its windows, created in
-// their order (the four of the menu, the menu preview, the disc window). The
-// program entry builds one, and so do the window tests and the start-up
-// benchmark, so that each gets the same world.
+// their order (the four of the menu, the menu preview; the disc window when
+// it is first opened). The program entry builds one, and so do the window
+// tests and the start-up benchmark, so that each gets the same world.
 #pragma once
 
 #include <memory>
@@ -25,5 +25,5 @@ struct Program : Workspace {
     std::unique_ptr<TForm3> sectionEditor;
     std::unique_ptr<TForm4> about;
     std::unique_ptr<MenuPreview> menuPreview;
-    std::unique_ptr<DiscWindow> disc;
+    std::unique_ptr<DiscWindow> disc;  // none until first opened
 };

@@ -386,7 +386,7 @@ void TForm1::TryMenuClick()
 
 void TForm1::MakeDiscClick()
 {
-    ShowOrRaise(w_.windows.disc);
+    ShowOrRaise(&w_.windows.disc());
 }
 
 void TForm1::BitBtn1Click()

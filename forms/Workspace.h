@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ struct Windows {
     TForm3* sectionEditor = nullptr;
     TForm4* about = nullptr;
     MenuPreview* menuPreview = nullptr;
-    DiscWindow* disc = nullptr;
+    // The disc window, made when it is first opened, so that start-up does not pay for it.
+    std::function<DiscWindow&()> disc;
 };
 
 struct Workspace {

@@ -35,7 +35,7 @@ protected:
         world.model.SectionOf(1).Entry(2).path = "\\Tools\\Gone.exe";
     }
 
-    DiscWindow& form() { return *world.windows.disc; }
+    DiscWindow& form() { return world.windows.disc(); }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Answer(const std::string& relative) { world.toolkit.fileAnswers.push_back(QString::fromStdString(world.File(relative))); }
     void Open() { Click(world.menuEditor->MakeDisc); }

@@ -100,7 +100,7 @@ protected:
             opened.push_back("language dialog");
         if (world.menuPreview->isVisible())
             opened.push_back("preview");
-        if (world.disc->isVisible())
+        if (world.disc && world.disc->isVisible())
             opened.push_back("disc window");
         return opened;
     }

@@ -122,11 +122,11 @@ bool DrawDisc(const QDir& output)
         world.model.SectionOf(1).Entry(e) = {"Office", "Word processor and spreadsheet", "\\Office\\setup.exe"};
     world.model.SectionOf(1).Entry(4).path = "\\Games\\chess.exe";
     world.menuEditor->MakeDisc->click();
-    if (!QTest::qWaitForWindowExposed(world.windows.disc)) {
+    if (!QTest::qWaitForWindowExposed(world.disc.get())) {
         std::fprintf(stderr, "could not draw the disc window\n");
         return false;
     }
-    return Save(*world.windows.disc, output, "disc-window.png");
+    return Save(*world.disc, output, "disc-window.png");
 }
 
 // Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.
