@@ -11,9 +11,9 @@ and the colours of the screens. The design is saved as plain text files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries and libisofs come from the linked ones, libisofs named as well
-# since the disc image needs it; the platform plugins are loaded at run time,
-# and the icons go into the theme that hicolor-icon-theme sets up.
+# The Qt libraries come from the linked ones; libisofs (for the disc image)
+# and the platform plugins are loaded at run time, and the icons go into the
+# theme that hicolor-icon-theme sets up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, hicolor-icon-theme, libisofs6")
 include(CPack)

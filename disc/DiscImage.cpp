@@ -3,54 +3,38 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <vector>
-
-#define LIBISOFS_WITHOUT_LIBBURN yes
-#include <libisofs/libisofs.h>
 
 #include "Folders.h"
 #include "ImageFile.h"
+#include "IsoLibrary.h"
 
 namespace {
 
 constexpr int kBlock = 2048;
 constexpr std::size_t kChunk = 32 * kBlock;
 
-void StartLibrary()
-{
-    static std::once_flag started;
-    std::call_once(started, [] {
-        iso_init_with_flag(1);  // leaves the program's locale alone
-        static char utf8[] = "UTF-8";
-        iso_set_local_charset(utf8, 0);
-        // Problems come back as results and are reported by the caller; nothing on stderr.
-        static char never[] = "NEVER";
-        static char failure[] = "FAILURE";
-        static char none[] = "";
-        iso_set_msgs_severities(failure, never, none);
-    });
-}
-
 // The latest problem libisofs queued, else the text of its result code.
-std::string LibraryReason(int code)
+std::string LibraryReason(const IsoLibrary& iso, int code)
 {
-    std::string reason = code < 0 ? iso_error_to_msg(code) : "the image could not be produced";
+    std::string reason = code < 0 ? iso.error_to_msg(code) : "the image could not be produced";
     static char failure[] = "FAILURE";
     char text[4096];
     char severity[80];
     int error = 0;
     int image = 0;
-    while (iso_obtain_msgs(failure, &error, &image, text, severity) > 0)
+    while (iso.obtain_msgs(failure, &error, &image, text, severity) > 0)
         reason = text;
     return reason;
 }
 
 struct ImageDeleter {
-    void operator()(IsoImage* image) const { iso_image_unref(image); }
+    const IsoLibrary* iso;
+    void operator()(IsoImage* image) const { iso->image_unref(image); }
 };
 struct OptionsDeleter {
-    void operator()(IsoWriteOpts* options) const { iso_write_opts_free(options); }
+    const IsoLibrary* iso;
+    void operator()(IsoWriteOpts* options) const { iso->write_opts_free(options); }
 };
 struct SourceDeleter {
     void operator()(burn_source* source) const
@@ -60,19 +44,19 @@ struct SourceDeleter {
     }
 };
 
-std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options()
+std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
 {
     IsoWriteOpts* options = nullptr;
-    if (iso_write_opts_new(&options, 1) < 0)
-        return nullptr;
-    iso_write_opts_set_iso_level(options, 3);
-    iso_write_opts_set_rockridge(options, 1);
-    iso_write_opts_set_joliet(options, 1);
+    if (iso.write_opts_new(&options, 1) < 0)
+        return {nullptr, OptionsDeleter{&iso}};
+    iso.write_opts_set_iso_level(options, 3);
+    iso.write_opts_set_rockridge(options, 1);
+    iso.write_opts_set_joliet(options, 1);
     // The files' own modification times in all three trees, not the time of writing.
-    iso_write_opts_set_dir_rec_mtime(options, 7);
+    iso.write_opts_set_dir_rec_mtime(options, 7);
     // The permissions stay; the owner on the disc is nobody's of this machine.
-    iso_write_opts_set_replace_mode(options, 0, 0, 1, 1);
-    return std::unique_ptr<IsoWriteOpts, OptionsDeleter>(options);
+    iso.write_opts_set_replace_mode(options, 0, 0, 1, 1);
+    return {options, OptionsDeleter{&iso}};
 }
 
 }  // namespace
@@ -99,27 +83,30 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         return {ImageResult::Failed, "the disc folder " + discFolder + " does not exist"};
     if (LiesInFolder(imageFile, disc))
         return {ImageResult::Failed, "the image file " + imageFile + " would lie inside the disc folder"};
-    StartLibrary();
+    std::string reason;
+    const IsoLibrary* loaded = LoadIsoLibrary(reason);
+    if (!loaded)
+        return {ImageResult::Failed, reason};
+    const IsoLibrary& iso = *loaded;
 
     IsoImage* made = nullptr;
-    if (int code = iso_image_new(label.c_str(), &made); code < 0)
-        return {ImageResult::Failed, LibraryReason(code)};
-    std::unique_ptr<IsoImage, ImageDeleter> image(made);
-    iso_image_set_volume_id(image.get(), label.c_str());
-    iso_tree_set_follow_symlinks(image.get(), 0);
-    iso_tree_set_ignore_special(image.get(), 0xF);
-    if (int code = iso_tree_add_dir_rec(image.get(), iso_image_get_root(image.get()), disc.c_str()); code < 0)
-        return {ImageResult::Failed, LibraryReason(code)};
+    if (int code = iso.image_new(label.c_str(), &made); code < 0)
+        return {ImageResult::Failed, LibraryReason(iso, code)};
+    std::unique_ptr<IsoImage, ImageDeleter> image(made, ImageDeleter{&iso});
+    iso.image_set_volume_id(image.get(), label.c_str());
+    iso.tree_set_follow_symlinks(image.get(), 0);
+    iso.tree_set_ignore_special(image.get(), 0xF);
+    if (int code = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str()); code < 0)
+        return {ImageResult::Failed, LibraryReason(iso, code)};
 
-    auto options = Options();
+    auto options = Options(iso);
     if (!options)
-        return {ImageResult::Failed, LibraryReason(0)};
+        return {ImageResult::Failed, LibraryReason(iso, 0)};
     burn_source* produced = nullptr;
-    if (int code = iso_image_create_burn_source(image.get(), options.get(), &produced); code < 0)
-        return {ImageResult::Failed, LibraryReason(code)};
+    if (int code = iso.image_create_burn_source(image.get(), options.get(), &produced); code < 0)
+        return {ImageResult::Failed, LibraryReason(iso, code)};
     std::unique_ptr<burn_source, SourceDeleter> source(produced);
 
-    std::string reason;
     auto file = ImageFile::Create(imageFile, reason);
     if (!file) {
         source->cancel(source.get());
@@ -139,7 +126,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             const int got = source->read_xt(source.get(), chunk.data() + filled, kBlock);
             if (got < 0) {
                 source->cancel(source.get());
-                return {ImageResult::Failed, LibraryReason(0)};
+                return {ImageResult::Failed, LibraryReason(iso, 0)};
             }
             if (got == 0) {
                 ended = true;
