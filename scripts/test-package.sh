@@ -2,7 +2,8 @@
 # Builds the Debian package from a configured build folder, unpacks it into a
 # scratch root and checks what a user gets: dependencies this system can
 # satisfy, a valid desktop entry and metainfo whose command and icon are in
-# the package, an installed program that starts, and a launcher that seeds a
+# the package, an installed program that starts, a varnadel-disc that checks
+# and makes an image, and a launcher that seeds a
 # fresh working folder. The package is left in BUILD_FOLDER/package/.
 # Usage: test-package.sh [BUILD_FOLDER]   (default: build)
 set -euo pipefail
@@ -38,7 +39,8 @@ for picture in scalable/apps/$icon.svg 48x48/apps/$icon.png; do
     [ -f "$usr/share/icons/hicolor/$picture" ] || fail "the package lacks the icon $picture"
 done
 
-"$usr/bin/varnadel-disc" --help >/dev/null || fail "the package's varnadel-disc does not run"
+# The image loads libisofs only when it is made: the package's command makes one.
+tests/command/disc-command.sh "$usr/bin/varnadel-disc" "$usr/share/varnadel/Languages"
 
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a tests/smoke/smoke.sh "$usr/bin/varnadel" "$usr/share/varnadel/Languages"
