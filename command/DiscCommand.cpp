@@ -65,7 +65,7 @@ struct Project {
     explicit Project(const std::string& folder) : baseDirectory(folder)
     {
         LoadRememberedLanguage(language, baseDirectory);
-        ResetMenuCaptions(model, language);
+        ResetMenuCaptions(model, language, codePage.Leads());
         const bool read = ReadMenuHalf(model, baseDirectory) && ReadSectionHalf(model, baseDirectory);
         if (!read)
             Say(stderr, QStringLiteral("varnadel-disc: no project file %1: no section is checked")
@@ -153,7 +153,12 @@ int main(int argc, char* argv[])
     if (command == "image" && !imageFile)
         return Usage(QStringLiteral("image needs -o IMAGE"));
 
-    const Project project(folder ? *folder : platform::CurrentDirectory());
+    const std::optional<std::string> baseDirectory = folder ? folder : platform::CurrentDirectory();
+    if (!baseDirectory) {
+        Say(stderr, QStringLiteral("varnadel-disc: the current folder cannot be found (was it removed?); name FOLDER"));
+        return kProblems;
+    }
+    const Project project(*baseDirectory);
     if (command == "check")
         return Check(project);
 #ifdef VARNADEL_DISC_IMAGE

@@ -44,9 +44,15 @@ bool LineReader::Read(std::string& value, std::size_t limit)
     std::size_t lineLength = 0;
     bool lastWasCR = false;
     for (;;) {
-        if (begin_ == end_ && (ended_ || !Fill())) {
-            finished_ = true;
-            return true;
+        if (begin_ == end_) {
+            // While the rest of a line is skipped, a hole of a sparse file goes
+            // unread: it holds no line break and no 0x1A.
+            if (!ended_ && value.size() >= limit)
+                file_.SkipHole();
+            if (ended_ || !Fill()) {
+                finished_ = true;
+                return true;
+            }
         }
         const char* start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;

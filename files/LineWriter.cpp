@@ -1,12 +1,10 @@
 #include "LineWriter.h"
 
-#include "Platform.h"
+#include "ReplaceFile.h"
 
 WriteResult WriteText(const std::string& path, std::string_view text)
 {
-    if (auto reason = platform::ReplaceFileContent(path, text))
-        return WriteFailure{path, *reason};
-    return {};
+    return platform::ReplaceFileContent(path, text);
 }
 
 WriteResult WriteLines(const std::string& path, const std::vector<std::string_view>& values)

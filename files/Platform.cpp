@@ -4,13 +4,12 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
+#include <winioctl.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,40 +20,22 @@ namespace platform {
 
 #ifdef _WIN32
 
-namespace {
-
-std::FILE* OpenForWriting(const std::string& path)
-{
-    return _wfopen(Wide(path).c_str(), L"wb");
-}
-
-void RemoveFile(const std::string& path)
-{
-    DeleteFileW(Wide(path).c_str());
-}
-
-std::optional<std::string> RenameOver(const std::string& from, const std::string& to)
-{
-    if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING))
-        return std::system_category().message(static_cast<int>(GetLastError()));
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::string CurrentDirectory()
+std::optional<std::string> CurrentDirectory()
 {
     std::wstring wide;
-    for (DWORD size = GetCurrentDirectoryW(0, nullptr); size > 0;) {
+    for (DWORD size = GetCurrentDirectoryW(0, nullptr);;) {
+        if (size == 0)
+            return std::nullopt;
         wide.assign(size, L'\0');
         DWORD length = GetCurrentDirectoryW(size, wide.data());
+        if (length == 0)
+            return std::nullopt;
         if (length < size) {
             wide.resize(length);
-            break;
+            return Narrow(wide);
         }
         size = length;  // the directory changed in between; this is the size it needs now
     }
-    return Narrow(wide);
 }
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)
@@ -86,6 +67,29 @@ std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
     return got;
 }
 
+void ReadOnlyFile::SkipHole()
+{
+    HANDLE file = static_cast<HANDLE>(handle_);
+    LARGE_INTEGER here{}, size{};
+    if (!SetFilePointerEx(file, LARGE_INTEGER{}, &here, FILE_CURRENT) || !GetFileSizeEx(file, &size)
+        || here.QuadPart >= size.QuadPart)
+        return;
+    FILE_ALLOCATED_RANGE_BUFFER wanted{};
+    wanted.FileOffset = here;
+    wanted.Length.QuadPart = size.QuadPart - here.QuadPart;
+    FILE_ALLOCATED_RANGE_BUFFER first{};
+    DWORD got = 0;
+    // The first range with data; a file system that cannot tell (or a file
+    // with more ranges than asked for) answers with an error or ERROR_MORE_DATA.
+    const BOOL answered = DeviceIoControl(file, FSCTL_QUERY_ALLOCATED_RANGES, &wanted, sizeof wanted, &first,
+                                          sizeof first, &got, nullptr);
+    if (!answered && GetLastError() != ERROR_MORE_DATA)
+        return;
+    LARGE_INTEGER next = got == 0 ? size : first.FileOffset;
+    if (next.QuadPart > here.QuadPart)
+        SetFilePointerEx(file, next, nullptr, FILE_BEGIN);
+}
+
 void CreateFolder(const std::string& path)
 {
     CreateDirectoryW(Wide(path).c_str(), nullptr);
@@ -93,33 +97,12 @@ void CreateFolder(const std::string& path)
 
 #else
 
-namespace {
-
-std::FILE* OpenForWriting(const std::string& path)
-{
-    return std::fopen(path.c_str(), "wb");
-}
-
-void RemoveFile(const std::string& path)
-{
-    std::remove(path.c_str());
-}
-
-std::optional<std::string> RenameOver(const std::string& from, const std::string& to)
-{
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        return std::generic_category().message(errno);
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::string CurrentDirectory()
+std::optional<std::string> CurrentDirectory()
 {
     std::vector<char> buffer(256);
     while (getcwd(buffer.data(), buffer.size()) == nullptr) {
         if (errno != ERANGE)
-            return std::string();
+            return std::nullopt;
         buffer.resize(buffer.size() * 2);
     }
     return std::string(buffer.data());
@@ -161,6 +144,21 @@ std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
     }
 }
 
+void ReadOnlyFile::SkipHole()
+{
+#ifdef SEEK_DATA
+    int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(handle_) - 1);
+    const off_t here = lseek(fd, 0, SEEK_CUR);
+    if (here < 0 || lseek(fd, here, SEEK_DATA) >= 0)
+        return;
+    // No data after here: the rest of the file is one hole.
+    if (errno == ENXIO)
+        lseek(fd, 0, SEEK_END);
+    else
+        lseek(fd, here, SEEK_SET);
+#endif
+}
+
 void CreateFolder(const std::string& path)
 {
     ::mkdir(path.c_str(), 0777);
@@ -174,29 +172,6 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
 {
     std::swap(handle_, other.handle_);
     return *this;
-}
-
-std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content)
-{
-    const std::string temporary = path + ".saving";
-    std::FILE* file = OpenForWriting(temporary);
-    if (!file)
-        return std::generic_category().message(errno);
-    int error = 0;
-    if (!content.empty() && std::fwrite(content.data(), 1, content.size(), file) != content.size())
-        error = errno ? errno : EIO;
-    if (std::fflush(file) != 0 && !error)
-        error = errno ? errno : EIO;
-    if (std::fclose(file) != 0 && !error)
-        error = errno ? errno : EIO;
-    if (error) {
-        RemoveFile(temporary);
-        return std::generic_category().message(error);
-    }
-    auto renameFailure = RenameOver(temporary, path);
-    if (renameFailure)
-        RemoveFile(temporary);
-    return renameFailure;
 }
 
 std::string WithoutDrivePrefix(std::string_view fileName)

@@ -1,7 +1,7 @@
 // The operating-system calls of the program that need no window toolkit:
-// current directory, reading regular files, replacing files, creating folders,
-// and the drive prefix of a Windows file name. Paths are byte strings, on
-// Windows in the ANSI code page like every text.
+// current directory, reading regular files, creating folders, and the drive
+// prefix of a Windows file name (replacing files: ReplaceFile.h). Paths are
+// byte strings, on Windows in the ANSI code page like every text.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +17,9 @@ inline constexpr char kSeparator = '\\';
 inline constexpr char kSeparator = '/';
 #endif
 
-// The process's current directory exactly as the system reports it, never cut.
-std::string CurrentDirectory();
+// The process's current directory exactly as the system reports it, never cut;
+// nothing when the system cannot give it (its folder was removed, say).
+[[nodiscard]] std::optional<std::string> CurrentDirectory();
 
 // A file opened for reading. Only a regular file opens: a folder, device,
 // pipe or socket "cannot be opened", so a reader can never block or run forever.
@@ -35,16 +36,14 @@ public:
     // Bytes read into buffer; 0 at the end of the file or on a read error.
     std::size_t Read(char* buffer, std::size_t size);
 
+    // Moves on past the hole of a sparse file that the next Read would start
+    // in, where the system tells of holes: a hole reads as zero bytes only.
+    void SkipHole();
+
 private:
     explicit ReadOnlyFile(void* handle) : handle_(handle) {}
     void* handle_ = nullptr;
 };
-
-// Replaces the file at path with content in one step: the bytes go to a
-// temporary file beside it, which is renamed over the old file only once every
-// write, the flush and the close succeeded. Returns the system's reason on failure,
-// in which case the old file is untouched and no temporary file is left.
-[[nodiscard]] std::optional<std::string> ReplaceFileContent(const std::string& path, std::string_view content);
 
 // Creates one folder; an existing folder or a failure is not an error here.
 void CreateFolder(const std::string& path);

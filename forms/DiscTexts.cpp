@@ -59,7 +59,7 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
     case FindingKind::EntryNotAFile:
     case FindingKind::EntryLeadsOut: {
         const QString where = codePage.ToText(model.Item(finding.section).caption) + QStringLiteral(", ") +
-                              codePage.ToText(DefaultEntryName(language, finding.entry)) + QStringLiteral(": ");
+                              codePage.ToText(DefaultEntryName(language, finding.entry, codePage.Leads())) + QStringLiteral(": ");
         if (finding.kind == FindingKind::EntryPathEmpty)
             return where + text;
         return where + text + QLatin1Char(' ') + codePage.ToText(finding.storedPath);

@@ -22,15 +22,19 @@ QString OneLine(const QString& text)
 void StoreFieldText(QLineEdit* field, std::string& value, std::size_t limit, const AnsiCodePage& codePage)
 {
     const QString shown = field->text();
-    const QString text = OneLine(shown);
-    if (text == shown && text == codePage.ToText(value))
+    // A decoder shows a byte it cannot read (a lead byte with no trail byte) as
+    // U+001A: that is no 0x1A of the value, whose bytes stay as they were read.
+    if (shown == codePage.ToText(value) && value.find_first_of("\n\x1A") == std::string::npos)
         return;
-    qsizetype used = 0;
-    value = codePage.ToBytes(text, limit, &used);
-    if (text != shown || used < text.size()) {
-        const qsizetype cursor = OneLine(shown.left(field->cursorPosition())).size();
+    const QString text = OneLine(shown);
+    value = codePage.ToBytes(text, limit);
+    // What is stored, shown: a character the code page lacks shows as the "?" it became.
+    const QString stored = codePage.ToText(value);
+    if (stored != shown) {
+        const QString beforeCursor = OneLine(shown.left(field->cursorPosition()));
+        const qsizetype cursor = codePage.ToText(codePage.ToBytes(beforeCursor, limit)).size();
         // Raises the change handler once more, which finds nothing new to store.
-        field->setText(text.left(used));
-        field->setCursorPosition(static_cast<int>(std::min(cursor, used)));
+        field->setText(stored);
+        field->setCursorPosition(static_cast<int>(std::min(cursor, stored.size())));
     }
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "ByteLimits.h"
 #include "Composition.h"
@@ -106,9 +107,11 @@ void TForm1::CreateControls()
     SetPicture(Redaktor, "document-edit", QStyle::SP_FileDialogDetailedView);
     BitBtn1 = MakeButton(this, At("BitBtn1"), true);
     BitBtn1->setToolTip(QStringLiteral("Choose language"));
+    BitBtn1->setAccessibleName(BitBtn1->toolTip());
     SetPicture(BitBtn1, "preferences-desktop-locale", QStyle::SP_FileDialogContentsView);
     BitBtn4 = MakeButton(this, At("BitBtn4"), true);
     SetPicture(BitBtn4, "help-about", QStyle::SP_MessageBoxInformation);
+    BitBtn4->setAccessibleName(QStringLiteral("About"));
     TryMenu = MakeButton(this, At("TryMenu"), true);
     SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
     MakeDisc = MakeButton(this, At("MakeDisc"), true);
@@ -132,21 +135,24 @@ void TForm1::CreateControls()
 
     SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
     SpeedButton2->setFont(Tahoma(9, true));
-    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
     Back = MakeFlatButton(this, At("Back"));
     Back->setFont(Tahoma(13, true));
-    SetTextColour(Back, Qt::black);
+    SetTextColour(Back, ReadableBlackText());
     SetPicture(Back, "application-exit", QStyle::SP_DialogCloseButton);
-    Back->setText(QStringLiteral("&Exit"));
+    SetInertCaption(Back, QStringLiteral("&Exit"));
 
     Shape2 = new Shape(this, At("Shape2"));
     Label1 = MakeLabel(this, At("Label1"), true);
     Label1->setText(QStringLiteral("Name:"));
     Edit1 = MakeEdit(this, At("Edit1"));
+    Label1->setBuddy(Edit1);
     Label2 = MakeLabel(this, At("Label2"), true);
     Label2->setText(QStringLiteral("Description:"));
     Edit2 = MakeEdit(this, At("Edit2"));
+    Label2->setBuddy(Edit2);
     Button1 = MakeButton(this, At("Button1"), true);
+    HideFromAssistiveTechnology(Button1);
     Button1->setText(QStringLiteral("Button1"));
 
     OD1.title = QStringLiteral("Choose language");
@@ -208,8 +214,8 @@ void TForm1::ApplyLanguageCaptions()
     Label1->adjustSize();
     Label2->setText(w_.ToText(DescriptionLabel(w_.language)));
     Label2->adjustSize();
-    Back->setText(w_.Text(10));
-    SpeedButton2->setText(w_.Text(11));
+    SetInertCaption(Back, w_.Text(10));
+    SetInertCaption(SpeedButton2, w_.Text(11));
     const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
     TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
     TryMenu->setAccessibleName(tryMenu);
@@ -230,8 +236,13 @@ void TForm1::ShowDescription(const QString& text)
 
 void TForm1::FormCreate()
 {
-    // The one place the BaseDirectory is set: at start and on New.
-    w_.baseDirectory = RunStartUpSequence(w_.model, w_.language);
+    // The one place the BaseDirectory is set: at start and on New. On New a
+    // folder that has gone since keeps the BaseDirectory it had.
+    const auto baseDirectory = RunStartUpSequence(w_.model, w_.language, w_.codePage.Leads(), w_.baseDirectory);
+    if (!baseDirectory)
+        throw std::runtime_error("The folder Varnadel was started in cannot be found (it may have been removed). "
+                                 "Varnadel keeps its files below that folder, so it cannot start");
+    w_.baseDirectory = *baseDirectory;
     ApplyLanguageCaptions();
 }
 
@@ -334,18 +345,17 @@ void TForm1::LoadClick()
     w_.model.MenuSaved = true;
 }
 
-bool TForm1::SaveProject()
+void TForm1::SaveProject()
 {
     auto written = WriteProjectFile(w_.model, w_.baseDirectory);
     if (written)
         written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (!written) {
-        ReportWriteFailure(w_.toolkit, this, written.Failure());
-        return false;
+        ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
+        return;
     }
     w_.model.MenuSaved = true;
     w_.toolkit.ShowMessage(this, w_.Text(12));
-    return true;
 }
 
 void TForm1::SaveClick()
@@ -368,8 +378,9 @@ void TForm1::RedaktorClick()
     if (!w_.model.MenuSaved) {
         if (!w_.toolkit.AskYesNo(this, w_.Text(18), w_.Text(3)))
             return;
-        if (!SaveProject())
-            return;
+        // A failed save has been reported; the edits stay in memory, unsaved,
+        // and the Section editor opens all the same.
+        SaveProject();
     }
     ShowOrRaise(w_.windows.sectionEditor);
 }
@@ -405,7 +416,7 @@ void TForm1::BitBtn1Click()
     if (!ReadLanguageFile(w_.language, path))
         return;
     const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, path);
-    ResetMenuCaptions(w_.model, w_.language);
+    ResetMenuCaptions(w_.model, w_.language, w_.codePage.Leads());
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.
     if (!saved)

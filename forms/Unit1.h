@@ -72,8 +72,8 @@ public:
     void TryMenuClick();
     void MakeDiscClick();
 
-    // The Save command; false when a file could not be written (already reported).
-    bool SaveProject();
+    // The Save command; a file that could not be written is reported.
+    void SaveProject();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -58,8 +58,9 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     painters_ = ScreenPainters({Shape1, SB, ST1, ST2, Browse, Exit});
     // The sample starts in the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
-    SetTextColour(Exit, Qt::black);
+    SetTextColour(Exit, ReadableBlackText());
     CentreOnScreen(this);
+    CloseOnEscape(this);
 }
 
 void TForm2::CreateControls()
@@ -84,8 +85,10 @@ void TForm2::CreateControls()
     FonF->setText(QStringLiteral("&Colour of Button's font"));
     PPopF = MakeButton(this, At("PPopF"), true);
     PPopF->setText(QStringLiteral("-->                         &Font"));
+    PPopF->setAccessibleName(QStringLiteral("Description font"));
     PPutF = MakeButton(this, At("PPutF"), true);
     PPutF->setText(QStringLiteral("-->                         &Font"));
+    PPutF->setAccessibleName(QStringLiteral("Path font"));
 
     Shape1 = new Shape(this, At("Shape1"));
     Shape1->SetFilled(true);
@@ -104,11 +107,11 @@ void TForm2::CreateControls()
 
     Browse = MakeFlatButton(this, At("Browse"));
     Browse->setFont(Tahoma(9, true));
-    Browse->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(Browse, QStringLiteral("&Browse CD"));
     Exit = MakeFlatButton(this, At("Exit"));
     Exit->setFont(Tahoma(13, true));
     SetPicture(Exit, "application-exit", QStyle::SP_DialogCloseButton);
-    Exit->setText(QStringLiteral("&Exit"));
+    SetInertCaption(Exit, QStringLiteral("&Exit"));
 
     setTabOrder(Fon, POpys);
     setTabOrder(POpys, PPut);
@@ -139,8 +142,8 @@ void TForm2::FormShow()
     New->setText(w_.Text(20));
     Load->setText(w_.windows.menuEditor->Load->text());
     Save->setText(w_.windows.menuEditor->Save->text());
-    Browse->setText(w_.Text(11));
-    Exit->setText(w_.Text(10));
+    SetInertCaption(Browse, w_.Text(11));
+    SetInertCaption(Exit, w_.Text(10));
     SetCaption(this, w_.ToText(ColourEditorCaption(w_.language)));
     Fon->setText(w_.Text(26));
     POpys->setText(w_.Text(9));
@@ -149,7 +152,7 @@ void TForm2::FormShow()
     PPopF->setText(w_.Text(22));
     PPutF->setText(w_.Text(22));
     for (int k = 1; k <= 10; ++k)
-        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
     ST1->setText(w_.Text(9));
     ST2->setText(w_.Text(27));
 }

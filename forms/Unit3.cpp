@@ -1,13 +1,14 @@
 #include "Unit3.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStorageInfo>
 #include <QToolButton>
 
 #include "BrowsePath.h"
@@ -94,7 +95,6 @@ TForm3::TForm3(Workspace& workspace) : w_(workspace)
 
 void TForm3::CreateControls()
 {
-    const QColor systemWindow = palette().color(QPalette::Base);
     QFont bold = font();
     bold.setBold(true);
 
@@ -112,16 +112,11 @@ void TForm3::CreateControls()
     SetPicture(Back, "go-previous", QStyle::SP_ArrowBack);
 
     Label1 = MakeLabel(this, At("Label1"), true);
-    ComboBox1 = new QComboBox(this);
-    PutAt(ComboBox1, At("ComboBox1"));
-    ComboBox1->setEditable(false);
+    // White on navy on every desktop, as on the classic Windows desktop it comes from.
+    ComboBox1 = MakeDropDownList(this, At("ComboBox1"), kNavy, Qt::white);
     ComboBox1->setMaxVisibleItems(12);
     ComboBox1->setFont(bold);
-    SetBackground(ComboBox1, kNavy);
-    SetTextColour(ComboBox1, systemWindow);
-    // Dropped down, the list keeps the colours it has when closed.
-    SetBackground(ComboBox1->view(), kNavy);
-    SetTextColour(ComboBox1->view(), systemWindow);
+    Label1->setBuddy(ComboBox1);
     // The labels are fitted to their controls when the window shows, in the language's texts.
     Label1->setText(QStringLiteral("Section:"));
 
@@ -141,26 +136,29 @@ void TForm3::CreateControls()
 
     SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
     SpeedButton2->setFont(Tahoma(9, true));
-    SpeedButton2->setText(QStringLiteral("&Browse CD"));
+    SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
     SpeedButton1 = MakeFlatButton(this, At("SpeedButton1"));
     SpeedButton1->setFont(Tahoma(13, true));
-    SetTextColour(SpeedButton1, Qt::black);
+    SetTextColour(SpeedButton1, ReadableBlackText());
     SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
-    SpeedButton1->setText(QStringLiteral("&Back"));
+    SetInertCaption(SpeedButton1, QStringLiteral("&Back"));
 
     Shape2 = new Shape(this, At("Shape2"));
     Label2 = MakeLabel(this, At("Label2"), true);
     ENazv = MakeEdit(this, At("ENazv"));
+    Label2->setBuddy(ENazv);
     Label2->setText(QStringLiteral("Name:"));
     Label3 = MakeLabel(this, At("Label3"), true);
     EOpys = MakeEdit(this, At("EOpys"));
+    Label3->setBuddy(EOpys);
     Label3->setText(QStringLiteral("Description:"));
     Label4 = MakeLabel(this, At("Label4"), true);
     EPath = MakeEdit(this, At("EPath"));
+    Label4->setBuddy(EPath);
     Label4->setText(QStringLiteral("Path:"));
     EPath->setReadOnly(true);
     SetBackground(EPath, kNavy);
-    SetTextColour(EPath, systemWindow);
+    SetTextColour(EPath, Qt::white);
     Browse = MakeButton(this, At("Browse"), true);
     Browse->setText(QStringLiteral("&Browse"));
 
@@ -202,8 +200,8 @@ void TForm3::ApplyLanguageCaptions()
     SetLabelText(Label3, w_.Text(29), EOpys);
     SetLabelText(Label4, w_.Text(14), EPath);
     Browse->setText(w_.Text(23));
-    SpeedButton1->setText(w_.Text(13));
-    SpeedButton2->setText(w_.Text(11));
+    SetInertCaption(SpeedButton1, w_.Text(13));
+    SetInertCaption(SpeedButton2, w_.Text(11));
     ST2->setText(w_.Text(27));
     ST1->setText(w_.Text(9));
 }
@@ -220,7 +218,7 @@ void TForm3::FillSectionList()
 void TForm3::ShowDefaultEntryNames()
 {
     for (int k = 1; k <= kEntries; ++k)
-        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k)));
+        SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
 }
 
 void TForm3::ShowEntryNames()
@@ -281,7 +279,7 @@ void TForm3::ComboBox1Click()
             w_.model.SelectedSection = i;
     w_.model.SelectedEntry = 0;
     if (w_.model.SelectedSection != 0) {
-        NameEmptyEntries(w_.model.SectionOf(w_.model.SelectedSection), w_.language);
+        NameEmptyEntries(w_.model.SectionOf(w_.model.SelectedSection), w_.language, w_.codePage.Leads());
         ShowEntryNames();
     }
     EmptyFields();
@@ -350,13 +348,28 @@ void TForm3::BrowseClick()
         w_.toolkit.ShowMessage(this, w_.Text(25));
         return;
     }
+    // Filling ten entries from one disc should not mean walking there ten times.
+    QStringList roots{FileNameText(ProjectFolderName(w_.baseDirectory))};
+    if (!lastBrowseFolder_.isEmpty())
+        roots.append(QStorageInfo(lastBrowseFolder_).rootPath());
+    OD1.directory = BrowseFolder(w_.ToText(ChosenEntry().path), roots, lastBrowseFolder_);
     const bool chosen = w_.toolkit.RunFileDialog(this, OD1);
     const QString fileName = OD1.fileName;
     OD1Close();
     if (!chosen)
         return;  // a cancel keeps the entry's path
+    lastBrowseFolder_ = QFileInfo(fileName).absolutePath();
     const QString discFolder = FileNameText(ProjectFolderName(w_.baseDirectory));
-    ChosenEntry().path = w_.codePage.ToBytes(BrowsePath(fileName, discFolder), kPathLimit);
+    // A cut path would name another file.
+    std::string path = w_.codePage.ToBytes(BrowsePath(fileName, discFolder));
+    if (path.size() > kPathLimit) {
+        w_.toolkit.ShowError(this, QStringLiteral("The file \"%1\" cannot be chosen: its path on the disc would be "
+                                                  "longer than the %2 bytes an entry can hold")
+                                       .arg(fileName)
+                                       .arg(kPathLimit));
+        return;
+    }
+    ChosenEntry().path = std::move(path);
     EPath->setText(w_.ToText(ChosenEntry().path));
 }
 
@@ -370,8 +383,9 @@ void TForm3::BackClick()
     if (!w_.model.SectionsSaved) {
         if (!w_.toolkit.AskYesNo(this, w_.Text(19), QStringLiteral("!!!")))
             return;
-        if (!SaveSections())
-            return;
+        // A failed save has been reported; the edits stay in memory, unsaved,
+        // and the Menu editor returns all the same.
+        SaveSections();
     }
     ComboBox1->clear();
     ShowOrRaise(w_.windows.menuEditor);
@@ -392,7 +406,7 @@ void TForm3::FormClose()
 
 void TForm3::NewClick()
 {
-    ResetSections(w_.model, w_.language);
+    ResetSections(w_.model, w_.language, w_.codePage.Leads());
     w_.model.SectionsSaved = true;
     if (w_.model.SelectedSection == 0)
         return;
@@ -415,15 +429,14 @@ void TForm3::LoadClick()
     w_.model.SectionsSaved = true;
 }
 
-bool TForm3::SaveSections()
+void TForm3::SaveSections()
 {
     if (const WriteResult written = WriteProjectFile(w_.model, w_.baseDirectory); !written) {
-        ReportWriteFailure(w_.toolkit, this, written.Failure());
-        return false;
+        ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
+        return;
     }
     w_.model.SectionsSaved = true;
     w_.toolkit.ShowMessage(this, w_.Text(12));
-    return true;
 }
 
 void TForm3::SaveClick()

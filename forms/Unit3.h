@@ -78,8 +78,9 @@ private:
     void EmptyFields();
     bool EntryChosen() const;
     SectionEntry& ChosenEntry();
-    // The Save command; false when the file could not be written (already reported).
-    bool SaveSections();
+    // The Save command; a file that could not be written is reported.
+    void SaveSections();
 
     Workspace& w_;
+    QString lastBrowseFolder_;  // the folder of the file Browse chose last
 };

@@ -42,12 +42,14 @@ QLabel* MakeBand(QWidget* parent, const Place& place, const QColor& background)
 }
 
 // A button that opens a link: link-blue text on the system's button face,
-// which the window's black would otherwise replace.
+// which the window's black would otherwise replace; on a dark desktop, on the
+// classic light face, where blue can be read.
 QPushButton* MakeLinkButton(QWidget* parent, const Place& place, const QString& text)
 {
     auto* button = MakeButton(parent, place, true);
     QPalette face = button->palette();
-    face.setColor(QPalette::Button, QGuiApplication::palette().color(QPalette::Button));
+    face.setColor(QPalette::Button,
+                  DarkDesktop() ? QColor(212, 208, 200) : QGuiApplication::palette().color(QPalette::Button));
     button->setPalette(face);
     SetTextColour(button, Qt::blue);
     QFont font = MsSansSerif(11, true);
@@ -70,12 +72,14 @@ TForm4::TForm4(Workspace& workspace) : w_(workspace)
     SetCaption(this, QStringLiteral("Varnadel"));
     CreateControls();
     move(264, 232);
+    CloseOnEscape(this);
 }
 
 void TForm4::CreateControls()
 {
-    // The system window colour, read before the black background replaces it in this window's palette.
-    const QColor windowColour = QGuiApplication::palette().color(QPalette::Base);
+    // White, the classic system window colour, on every desktop: a dark
+    // desktop's window colour would not be read on navy and blue.
+    const QColor windowColour = Qt::white;
     SetBackground(this, Qt::black);
 
     Shape1 = new Shape(this, At("Shape1"));

@@ -1,12 +1,27 @@
 #include "WriteFailureBox.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include "FileNameText.h"
+#include "FileNames.h"
 #include "Toolkit.h"
 
 void ReportWriteFailure(Toolkit& toolkit, QWidget* parent, const WriteFailure& failure)
 {
     toolkit.ShowError(parent, QStringLiteral("The file \"%1\" could not be written: %2")
                                   .arg(FileNameText(failure.file), QString::fromLocal8Bit(failure.reason)));
+}
+
+void ReportProjectWriteFailure(Toolkit& toolkit, QWidget* parent, const WriteFailure& failure,
+                               const std::string& baseDirectory)
+{
+    const QString folder = FileNameText(AutorunFolderName(baseDirectory));
+    if (QFileInfo(folder).isDir()) {
+        ReportWriteFailure(toolkit, parent, failure);
+        return;
+    }
+    toolkit.ShowError(parent, QStringLiteral("The file \"%1\" could not be written: the folder \"%2\" does not "
+                                             "exist. The Colour editor's Save creates it.")
+                                  .arg(FileNameText(failure.file), folder));
 }

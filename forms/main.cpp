@@ -1,14 +1,21 @@
 // Program entry: the application, the windows in their order, the message loop.
 #include <QApplication>
 #include <exception>
+#include <iostream>
 
+#include "CommandLine.h"
 #include "Pictures.h"
 #include "Program.h"
 #include "QtToolkit.h"
+#include "QtTranslations.h"
 
 int main(int argc, char* argv[])
 {
+    // Before Qt starts, which would need a display and take arguments of its own.
+    if (const auto exitCode = AnswerArguments({argv + 1, argv + argc}, VARNADEL_VERSION, std::cout, std::cerr))
+        return *exitCode;
     QApplication application(argc, argv);
+    LoadQtTranslations(application);
     QApplication::setApplicationName(kApplicationTitle);
     // The windows say when the program ends: the Menu editor's or the Section editor's close.
     QApplication::setQuitOnLastWindowClosed(false);

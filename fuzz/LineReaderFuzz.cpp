@@ -1,60 +1,52 @@
-// The line reader against a plain in-memory reading of the same bytes by the
-// rule: values, their limits, and where a CR may stay.
-#include <algorithm>
+// The line reader against the byte-by-byte reference, value for value, on
+// files whose 64 KiB read-buffer seam falls anywhere in the fuzzed bytes.
 #include <string>
-#include <vector>
 
+#include "ByteLimits.h"
 #include "LineReader.h"
+#include "ReferenceReader.h"
 #include "ScratchFolder.h"
 
 namespace {
 
-// The rule on a whole buffer: 0x1A ends the file, LF ends a line, a CR right
-// before it goes, a line is cut at the limit, the value at the end gets the rest.
-std::vector<std::string> ByTheRule(std::string_view bytes, std::size_t limit, std::size_t count)
-{
-    bytes = bytes.substr(0, std::min(bytes.find('\x1A'), bytes.size()));
-    std::vector<std::string> values;
-    while (values.size() < count) {
-        const std::size_t lf = bytes.find('\n');
-        std::string_view line = bytes.substr(0, lf);
-        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        values.emplace_back(line.substr(0, limit));
-        if (lf == std::string_view::npos)
-            break;
-        bytes.remove_prefix(lf + 1);
-    }
-    return values;
-}
+constexpr std::size_t kReadBuffer = 64 * 1024;
+
+// The limits the program reads with, and small ones that put cuts next to line ends.
+constexpr std::size_t kLimits[] = {kTextLimit, kPathLimit, 0, 1, 2, 3, 254, 256};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const ScratchFolder folder;
-    if (size == 0)
+    if (size < 3)
         return 0;
-    // The first byte picks the limit: the two the program uses, or a small one
-    // that puts cuts next to line ends.
-    const std::size_t limits[] = {kTextLimit, kPathLimit, 1, 2, 3};
-    const std::size_t limit = limits[data[0] % 5];
-    const std::string_view bytes = Bytes(data + 1, size - 1);
-    constexpr std::size_t kValues = 40;
+    // Byte 0 picks the limits, four values in turn; bytes 1 and 2 where the
+    // seam falls: behind a filler line that ends before the fuzzed bytes, at
+    // any offset into them, or no filler and a small file.
+    const std::uint8_t limitsPicked = data[0];
+    const std::size_t seamChoice = data[1] | static_cast<std::size_t>(data[2]) << 8;
+    const std::string_view fuzzed = Bytes(data + 3, size - 3);
+    std::string bytes;
+    if (seamChoice % 4 != 0) {
+        const std::size_t seamAt = (seamChoice / 4) % (fuzzed.size() + 1);
+        bytes.assign(kReadBuffer - seamAt - 1, 'f');
+        bytes += '\n';
+    }
+    bytes += fuzzed;
 
     auto reader = LineReader::Open(folder.Write("input", bytes));
     Require(reader.has_value(), "a regular file opens");
-    std::vector<std::string> values;
-    std::string value = "untouched";
-    while (values.size() < kValues && reader->Read(value, limit)) {
-        values.push_back(value);
-        Require(value.size() <= limit, "no value longer than its limit");
-        Require(value.find('\n') == std::string::npos, "no value holds an LF");
-    }
-    Require(values == ByTheRule(bytes, limit, kValues), "values as the rule reads them");
-    if (values.size() < kValues) {
-        value = "untouched";
-        Require(!reader->Read(value, limit) && value == "untouched", "after the end, values keep what they held");
+    ReferenceReader reference(bytes);
+    for (std::size_t n = 0;; ++n) {
+        const std::size_t limit = kLimits[(limitsPicked >> (2 * (n % 4))) % 4 + (n % 2) * 4];
+        std::string value = "untouched", expected = "untouched";
+        const bool read = reader->Read(value, limit);
+        Require(read == reference.Read(expected, limit), "the file ends at the same value");
+        Require(value == expected, "every value as the reference reads it");
+        Require(reader->Ended() == reference.Ended(), "the end is met at the same value");
+        if (!read)
+            break;
     }
     return 0;
 }

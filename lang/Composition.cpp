@@ -1,5 +1,7 @@
 #include "Composition.h"
 
+#include "LineReader.h"
+
 std::string MenuEditorCaption(const LanguageTable& table)
 {
     return "Varnadel 1.6 [" + table.LanguageText(6) + "]";
@@ -25,14 +27,14 @@ std::string DescriptionLabel(const LanguageTable& table)
     return table.LanguageText(9) + ":";
 }
 
-std::string DefaultMenuCaption(const LanguageTable& table, int k)
+std::string DefaultMenuCaption(const LanguageTable& table, int k, const LeadBytes& leads)
 {
-    return table.LanguageText(7) + " " + std::to_string(k);
+    return CutToLimit(table.LanguageText(7) + " " + std::to_string(k), kTextLimit, leads);
 }
 
-std::string DefaultEntryName(const LanguageTable& table, int k)
+std::string DefaultEntryName(const LanguageTable& table, int k, const LeadBytes& leads)
 {
-    return table.LanguageText(15) + " " + std::to_string(k);
+    return CutToLimit(table.LanguageText(15) + " " + std::to_string(k), kTextLimit, leads);
 }
 
 std::string WithoutShortcutMark(const std::string& text)

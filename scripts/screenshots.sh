@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Redraws the README's pictures of the windows under Xvfb, into docs/.
+# Redraws the pictures of the windows in docs/ under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build >/dev/null
 cmake --build build --parallel "$(nproc)" --target varnadel_screenshot
-QT_QPA_PLATFORM=xcb xvfb-run -a build/tests/varnadel_screenshot docs
+QT_QPA_PLATFORM=xcb tests/smoke/with-x-server.sh build/tests/varnadel_screenshot docs

@@ -73,7 +73,15 @@ AnsiCodePage AnsiCodePage::ForSystem()
 #endif
 }
 
-AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name)) {}
+AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name))
+{
+    // A lead byte takes the byte after it into its character; "A" follows a
+    // lead byte in every double-byte code page.
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char pair[] = {static_cast<char>(byte), 'A'};
+        leads_[static_cast<std::size_t>(byte)] = ToText(std::string_view(pair, 2)).size() == 1;
+    }
+}
 
 QString AnsiCodePage::ToText(std::string_view bytes) const
 {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "TextCut.h"
+
 class AnsiCodePage {
 public:
     // The code page Windows uses for the locale, e.g. "windows-1251" for uk.
@@ -19,6 +21,8 @@ public:
     explicit AnsiCodePage(QByteArray name);
 
     const QByteArray& Name() const { return name_; }
+    // The bytes that begin a double-byte character of this code page.
+    const LeadBytes& Leads() const { return leads_; }
 
     QString ToText(std::string_view bytes) const;
 
@@ -30,4 +34,5 @@ public:
 
 private:
     QByteArray name_;
+    LeadBytes leads_;
 };

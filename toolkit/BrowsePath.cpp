@@ -45,6 +45,19 @@ QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRo
     return Stored(relative);
 }
 
+QString BrowseFolder(const QString& storedPath, const QStringList& roots, const QString& lastFolder)
+{
+    QString relative = storedPath;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!relative.isEmpty())
+        for (const QString& root : roots) {
+            const QString folder = QFileInfo(root + QLatin1Char('/') + relative).absolutePath();
+            if (!root.isEmpty() && QFileInfo(folder).isDir())
+                return QDir::cleanPath(folder);
+        }
+    return lastFolder;
+}
+
 std::optional<QString> PathBelowFolder(const QString& chosenFile, const QString& folder)
 {
     const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // A file below the disc folder (the disc's root) is stored from that folder:
@@ -19,3 +20,8 @@ std::optional<QString> PathBelowFolder(const QString& chosenFile, const QString&
 // "/media/cd/Tools/run.exe" on "/media/cd" gives "\Tools\run.exe". An empty or
 // foreign root counts as "/".
 QString PathFromVolumeRoot(const QString& canonicalPath, const QString& volumeRoot);
+
+// The folder Browse opens in: that of the entry's stored file, sought below
+// each of roots in turn, where that folder exists; else lastFolder, the folder
+// of the file Browse chose last (empty before the first).
+QString BrowseFolder(const QString& storedPath, const QStringList& roots, const QString& lastFolder);

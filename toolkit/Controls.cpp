@@ -1,9 +1,16 @@
 #include "Controls.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyleOptionComboBox>
+#include <QVariant>
 
 #include "Pictures.h"
 
@@ -24,6 +31,70 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// Painted whole by itself: a style draws a closed list as a button, with its
+// own gradient and the desktop's colours.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Base));
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+        QStyleOption arrow = option;
+        arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        arrow.palette.setColor(QPalette::ButtonText, colours.color(QPalette::Text));
+        arrow.palette.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+        QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QString shown = fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width() - 4);
+        QColor text = colours.color(QPalette::Text);
+        if (hasFocus() && !shown.isEmpty()) {
+            // The chosen text is highlighted while the list has the focus.
+            QRect marked = fontMetrics().boundingRect(field, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            marked = marked.adjusted(-1, 0, 3, 0).intersected(field);
+            painter.fillRect(marked, colours.color(QPalette::Highlight));
+            text = colours.color(QPalette::HighlightedText);
+        }
+        painter.setPen(text);
+        painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    }
+};
+
+// What assistive technology learns of a control that only serves the keyboard:
+// that it is not there.
+class HiddenAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State hidden;
+        hidden.invisible = true;
+        hidden.offscreen = true;
+        return hidden;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+constexpr char kHiddenFromAssistiveTechnology[] = "varnadelHiddenFromAssistiveTechnology";
+
+QAccessibleInterface* HiddenAccessibleFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(kHiddenFromAssistiveTechnology).toBool())
+        return new HiddenAccessible(widget);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -91,8 +162,24 @@ QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop)
     PutAt(button, place);
     // Outside a dialog Qt gives a focused button the Enter key only when it is auto-default.
     button->setAutoDefault(true);
-    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     return button;
+}
+
+void SetInertCaption(QAbstractButton* button, const QString& caption)
+{
+    button->setText(caption);
+    button->setShortcut(QKeySequence());
+}
+
+bool DarkDesktop()
+{
+    return QGuiApplication::palette().color(QPalette::Button).lightness() < 128;
+}
+
+QColor ReadableBlackText()
+{
+    return DarkDesktop() ? QGuiApplication::palette().color(QPalette::ButtonText) : QColor(Qt::black);
 }
 
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback)
@@ -126,6 +213,28 @@ QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold)
     label->setFont(font);
     PutAt(label, place);
     return label;
+}
+
+QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& background, const QColor& text)
+{
+    auto* list = new DropDownList(parent);
+    PutAt(list, place);
+    list->setEditable(false);
+    for (QWidget* part : std::initializer_list<QWidget*>{list, list->view()}) {
+        SetBackground(part, background);
+        SetTextColour(part, text);
+    }
+    return list;
+}
+
+void HideFromAssistiveTechnology(QWidget* widget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(HiddenAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(kHiddenFromAssistiveTechnology, true);
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -169,6 +278,12 @@ void CentreOnScreen(QWidget* window)
         QRect area = screen->availableGeometry();
         window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     }
+}
+
+void CloseOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void SetCaption(QWidget* window, const QString& caption)

@@ -38,9 +38,21 @@ void PutAt(QWidget* control, const Place& place);
 // A button with no border until the pointer is over it, that never takes the focus.
 QToolButton* MakeFlatButton(QWidget* parent, const Place& place);
 
+// The caption of a button that stands for one of the player's and does nothing
+// here: its "&" letter shows underlined but is no shortcut, so it never takes
+// Alt+letter from a working button of the window.
+void SetInertCaption(QAbstractButton* button, const QString& caption);
+
+// Whether the desktop's colour scheme has dark buttons, on which the windows'
+// black or blue text would not be read.
+bool DarkDesktop();
+
+// Black text, as a caption on the button face has it; on a dark desktop, its button text.
+QColor ReadableBlackText();
+
 // A push button that Enter activates while it has the focus, optionally with
 // a picture from the icon theme (with the style's standard picture where the
-// theme has none).
+// theme has none). One that is no tab stop still takes the focus when clicked.
 QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 
@@ -50,6 +62,15 @@ QLabel* MakeStaticText(QWidget* parent, const Place& place);
 // A plain label at the top-left corner of its place, sized to its text.
 QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold);
 
+// A choose-only drop-down list drawn flat in its own colours, closed and dropped
+// down, whatever the desktop's palette and style.
+class QComboBox;
+QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& background, const QColor& text);
+
+// Keeps a control that only serves the keyboard out of assistive technology's
+// view. Before its first text: Qt makes its accessible view on the first change.
+void HideFromAssistiveTechnology(QWidget* widget);
+
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
@@ -57,6 +78,8 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // close button, in the system's button-face colour.
 void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop);
 void CentreOnScreen(QWidget* window);
+// Escape closes the window, as it does a dialog.
+void CloseOnEscape(QWidget* window);
 
 // The caption exactly as composed: Qt would take "[*]" as the modified marker.
 void SetCaption(QWidget* window, const QString& caption);

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "FileNames.h"
+#include "LanguageFile.h"
 #include "Platform.h"
 #include "ProjectFiles.h"
+#include "ReplaceFile.h"
+#include "SectionDefaults.h"
+#include "StartUp.h"
 #include "TempFolder.h"
 
 namespace {
@@ -140,17 +144,84 @@ TEST_F(ProjectFiles, SettingsFileHoldsFiveLanguageLines)
 TEST_F(ProjectFiles, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
 {
     folder.Write("Project/Autorun/Autorun.auf", "old\r\n");
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directory(folder.Path() / "Project/Autorun/Autorun.auf.saving");
+    platform::ReplaceSeamForTesting() = {platform::ReplaceStep::Write,
+                                         std::make_error_code(std::errc::no_space_on_device), {}};
     const WriteResult written = WriteProjectFile(Filled(), folder.Base());
+    platform::ReplaceSeamForTesting() = {};
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Failure().file, ProjectFileName(folder.Base()));
+    EXPECT_EQ(written.Failure().reason, "No space left on device");
     EXPECT_EQ(ProjectFile(), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "Project/Autorun"), {}), 1);
 
     std::filesystem::remove_all(folder.Path() / "Project");
     EXPECT_FALSE(WriteProjectFile(Filled(), folder.Base()));
     EXPECT_FALSE(folder.Exists("Project"));
 }
+
+// Default menu captions and default entry names are stored values: Save, Load,
+// Save gives the same file, and a loaded caption is still its default (not in
+// use), whatever the language line, up to the 255 bytes a line can give.
+struct DefaultsCase {
+    const char* name;
+    const char* shippedFile;  // else lines 7 and 15 are word
+    std::string word;
+    bool shiftJis;
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
+
+class DefaultsRoundTrip : public ProjectFiles, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(DefaultsRoundTrip, SaveLoadSaveGivesTheSameFile)
+{
+    const DefaultsCase& c = GetParam();
+    LanguageTable table;
+    if (c.shippedFile)
+        ASSERT_TRUE(ReadLanguageFile(table, std::string(VARNADEL_SHIPPED_LANGUAGES) + "/" + c.shippedFile));
+    else
+        table.entries[6] = table.entries[14] = c.word;
+    LeadBytes leads;
+    if (c.shiftJis)
+        for (int byte = 0; byte < 256; ++byte)
+            leads[static_cast<std::size_t>(byte)] = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+
+    ProjectModel saved;
+    ResetMenuCaptions(saved, table, leads);
+    ResetSections(saved, table, leads);
+    ASSERT_TRUE(WriteProjectFile(saved, folder.Base()));
+    const std::string first = ProjectFile();
+
+    ProjectModel loaded;
+    loaded.defaultMenuCaptions = saved.defaultMenuCaptions;
+    ASSERT_TRUE(ReadMenuHalf(loaded, folder.Base()));
+    ASSERT_TRUE(ReadSectionHalf(loaded, folder.Base()));
+    ASSERT_TRUE(WriteProjectFile(loaded, folder.Base()));
+    EXPECT_EQ(ProjectFile(), first);
+    for (int k = 1; k <= kMenuItems; ++k) {
+        EXPECT_FALSE(loaded.InUse(k)) << k;
+        EXPECT_LE(saved.DefaultMenuCaption(k).size(), 255u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DefaultsRoundTrip,
+    ::testing::Values(DefaultsCase{"English", "English.lng", "", false},
+                      DefaultsCase{"German", "German.lng", "", false},
+                      DefaultsCase{"Ukrainian", "Ukrainian.lng", "", false},
+                      DefaultsCase{"LineOf252Bytes", nullptr, std::string(252, 'w'), false},
+                      DefaultsCase{"LineOf253Bytes", nullptr, std::string(253, 'w'), false},
+                      DefaultsCase{"LineOf255Bytes", nullptr, std::string(255, 'w'), false},
+                      // 127 double-byte characters and a lead byte a cut line ended on.
+                      DefaultsCase{"DoubleByteLineEndingInALeadByte", nullptr,
+                                   [] {
+                                       std::string line;
+                                       for (int i = 0; i < 127; ++i)
+                                           line += "\x83\x81";
+                                       return line + "\x83";
+                                   }(),
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileNames, TwoSeparatorsInARowNameTheFilesBelowTheBase)
 {

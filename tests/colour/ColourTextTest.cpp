@@ -1,46 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <set>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ColourText.h"
+#include "DesignedColourNames.h"
+
+// Beside the type, where the test's printing finds it.
+void PrintTo(const DesignedColourName& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 
-struct NamedCase {
-    const char* name;
-    ColourValue value;
-};
+constexpr ColourValue Rgb(ColourValue r, ColourValue g, ColourValue b) { return DesignedRgb(r, g, b); }
 
-void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
-
-constexpr ColourValue Rgb(ColourValue r, ColourValue g, ColourValue b) { return r | g << 8 | b << 16; }
-
-// The whole table, written out independently of the code.
-const NamedCase kTable[] = {
-    {"clBlack", Rgb(0, 0, 0)},           {"clMaroon", Rgb(128, 0, 0)},      {"clGreen", Rgb(0, 128, 0)},
-    {"clOlive", Rgb(128, 128, 0)},       {"clNavy", Rgb(0, 0, 128)},        {"clPurple", Rgb(128, 0, 128)},
-    {"clTeal", Rgb(0, 128, 128)},        {"clGray", Rgb(128, 128, 128)},    {"clSilver", Rgb(192, 192, 192)},
-    {"clRed", Rgb(255, 0, 0)},           {"clLime", Rgb(0, 255, 0)},        {"clYellow", Rgb(255, 255, 0)},
-    {"clBlue", Rgb(0, 0, 255)},          {"clFuchsia", Rgb(255, 0, 255)},   {"clAqua", Rgb(0, 255, 255)},
-    {"clWhite", Rgb(255, 255, 255)},     {"clMoneyGreen", Rgb(192, 220, 192)},
-    {"clSkyBlue", Rgb(166, 202, 240)},   {"clCream", Rgb(255, 251, 240)},   {"clMedGray", Rgb(160, 160, 164)},
-    {"clScrollBar", 0x80000000},         {"clBackground", 0x80000001},      {"clActiveCaption", 0x80000002},
-    {"clInactiveCaption", 0x80000003},   {"clMenu", 0x80000004},            {"clWindow", 0x80000005},
-    {"clWindowFrame", 0x80000006},       {"clMenuText", 0x80000007},        {"clWindowText", 0x80000008},
-    {"clCaptionText", 0x80000009},       {"clActiveBorder", 0x8000000A},    {"clInactiveBorder", 0x8000000B},
-    {"clAppWorkSpace", 0x8000000C},      {"clHighlight", 0x8000000D},       {"clHighlightText", 0x8000000E},
-    {"clBtnFace", 0x8000000F},           {"clBtnShadow", 0x80000010},       {"clGrayText", 0x80000011},
-    {"clBtnText", 0x80000012},           {"clInactiveCaptionText", 0x80000013},
-    {"clBtnHighlight", 0x80000014},      {"cl3DDkShadow", 0x80000015},      {"cl3DLight", 0x80000016},
-    {"clInfoText", 0x80000017},          {"clInfoBk", 0x80000018},          {"clHotLight", 0x8000001A},
-    {"clGradientActiveCaption", 0x8000001B}, {"clGradientInactiveCaption", 0x8000001C},
-    {"clMenuHighlight", 0x8000001D},     {"clMenuBar", 0x8000001E},         {"clNone", 0x1FFFFFFF},
-    {"clDefault", 0x20000000},
-};
-
-class ColourNameTable : public ::testing::TestWithParam<NamedCase> {};
+class ColourNameTable : public ::testing::TestWithParam<DesignedColourName> {};
 
 TEST_P(ColourNameTable, NameAndValueConvertBothWaysInAnyCase)
 {
@@ -56,16 +31,37 @@ TEST_P(ColourNameTable, NameAndValueConvertBothWaysInAnyCase)
     EXPECT_EQ(TextToColour(lower), value);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNames, ColourNameTable, ::testing::ValuesIn(kTable),
+INSTANTIATE_TEST_SUITE_P(AllNames, ColourNameTable, ::testing::ValuesIn(kDesignedColourNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ColourNameTable, HasFiftyTwoDistinctValues)
+// A name the table does not have would be stored for a colour the player reads
+// as another: every value around the designed ones is looked at.
+TEST(ColourNameTable, NamesNoValueBeyondTheDesignedOnes)
 {
-    std::set<ColourValue> values;
-    for (const NamedCase& c : kTable)
-        values.insert(c.value);
-    EXPECT_EQ(std::size(kTable), 52u);
-    EXPECT_EQ(values.size(), 52u);
+    std::map<ColourValue, std::string> designed;
+    for (const auto& [name, value] : kDesignedColourNames)
+        designed[value] = name;
+    std::vector<ColourValue> values;
+    for (ColourValue index = 0; index < 256; ++index)
+        values.push_back(0x80000000 + index);
+    for (ColourValue near = 0; near < 256; ++near) {
+        values.push_back(0x1FFFFF80 + near);
+        values.push_back(0xFFFFFF80 + near);
+    }
+    const ColourValue parts[] = {0, 1, 127, 128, 129, 159, 160, 163, 164, 165, 166, 167, 191, 192, 193,
+                                 201, 202, 203, 219, 220, 221, 239, 240, 241, 250, 251, 252, 254, 255};
+    for (ColourValue r : parts)
+        for (ColourValue g : parts)
+            for (ColourValue b : parts)
+                values.push_back(Rgb(r, g, b));
+    for (ColourValue value : values) {
+        const auto name = ColourName(value);
+        const auto known = designed.find(value);
+        if (known == designed.end())
+            EXPECT_FALSE(name) << std::hex << value << " named " << *name;
+        else
+            EXPECT_EQ(name, known->second) << std::hex << value;
+    }
 }
 
 TEST(ColourToText, ValuesWithoutANameAreEightUpperCaseHexDigits)

@@ -18,7 +18,7 @@ TEST(CurrentDirectory, FollowsTheProcessIntoASubfolder)
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "sub");
     std::filesystem::current_path(folder.Path() / "sub");
-    const std::string directory = platform::CurrentDirectory();
+    const std::string directory = platform::CurrentDirectory().value();
     EXPECT_EQ(directory, folder.Base() + platform::kSeparator + "sub");
 #ifdef _WIN32
     EXPECT_EQ(directory.substr(1, 2), ":\\");
@@ -35,11 +35,11 @@ TEST(CurrentDirectory, ANameBeyondAsciiComesAsTheSystemsNarrowCallGivesIt)
     const std::string directory = folder.Base() + platform::kSeparator + name;
     platform::CreateFolder(directory);
     std::filesystem::current_path(FileSystemPath(directory));
-    EXPECT_EQ(platform::CurrentDirectory(), directory);
+    EXPECT_EQ(platform::CurrentDirectory().value(), directory);
 #ifdef _WIN32
     char narrow[MAX_PATH];
     const DWORD length = GetCurrentDirectoryA(MAX_PATH, narrow);
-    EXPECT_EQ(platform::CurrentDirectory(), std::string(narrow, length));
+    EXPECT_EQ(platform::CurrentDirectory().value(), std::string(narrow, length));
 #endif
 }
 

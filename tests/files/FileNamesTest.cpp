@@ -48,7 +48,7 @@ TEST(FileNames, AtTheRootOfAVolumeTheCurrentDirectoryEndsInASeparator)
 {
     TempFolder folder;
     std::filesystem::current_path(folder.Path().root_path());
-    const std::string base = platform::CurrentDirectory();
+    const std::string base = platform::CurrentDirectory().value();
 #ifdef _WIN32
     ASSERT_EQ(base.size(), 3u) << base;  // "C:\"
     EXPECT_EQ(base[1], ':');

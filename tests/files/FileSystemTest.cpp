@@ -6,6 +6,7 @@
 
 #include "AnsiName.h"
 #include "Platform.h"
+#include "ReplaceFile.h"
 #include "TempFolder.h"
 
 #ifdef _WIN32
@@ -36,7 +37,7 @@ TEST(ReplaceFileContent, PutsTheExactBytesInPlaceOfTheOldFile)
     folder.Write("f.auf", std::string(5000, 'o'));
     // Binary to the byte: no LF becomes CR LF, no Ctrl+Z or NUL ends the write.
     const std::string bytes("a\nb\r\n\x1A" "c\0d\r", 10);
-    ASSERT_FALSE(platform::ReplaceFileContent(Below(folder.Base(), "f.auf"), bytes));
+    ASSERT_TRUE(platform::ReplaceFileContent(Below(folder.Base(), "f.auf"), bytes));
     EXPECT_EQ(folder.Read("f.auf"), bytes);
     EXPECT_EQ(FilesBelow(folder.Path()), 1);
 }
@@ -51,15 +52,15 @@ TEST(ReplaceFileContent, AFileAnotherProgramHoldsOpen)
     HANDLE held = CreateFileW((folder.Path() / "f.auf").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const auto failure = platform::ReplaceFileContent(path, "new");
+    const WriteResult written = platform::ReplaceFileContent(path, "new");
     CloseHandle(held);
-    ASSERT_TRUE(failure);
-    EXPECT_FALSE(failure->empty());
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.Failure().reason.empty());
     EXPECT_EQ(folder.Read("f.auf"), "old");
 #else
     // POSIX replaces it all the same; the holder goes on reading the old file.
     std::ifstream held(path, std::ios::binary);
-    ASSERT_FALSE(platform::ReplaceFileContent(path, "new"));
+    ASSERT_TRUE(platform::ReplaceFileContent(path, "new"));
     EXPECT_EQ(folder.Read("f.auf"), "new");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), "old");
 #endif
@@ -76,8 +77,8 @@ TEST(ReplaceFileContent, WorksBelowAFolderNamedBeyondAscii)
     platform::CreateFolder(base);
     ASSERT_TRUE(fs::is_directory(folder.Path() / FileSystemPath(name)));
     const std::string path = Below(base, "f.auf");
-    ASSERT_FALSE(platform::ReplaceFileContent(path, "first"));
-    ASSERT_FALSE(platform::ReplaceFileContent(path, "second"));
+    ASSERT_TRUE(platform::ReplaceFileContent(path, "first"));
+    ASSERT_TRUE(platform::ReplaceFileContent(path, "second"));
 
     auto file = platform::ReadOnlyFile::Open(path);
     ASSERT_TRUE(file);

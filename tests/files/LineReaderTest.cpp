@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -56,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {std::string(255, 'x'), "next", "", "old"}},
         ReadCase{"LineOfExactlyLimit", std::string(255, 'y') + "\r\nz", 255,
                  {std::string(255, 'y'), "z", "old", "old"}},
+        ReadCase{"ValueOf254ThenCrLf", std::string(254, 'y') + "\r\nz", 255,
+                 {std::string(254, 'y'), "z", "old", "old"}},
         ReadCase{"CrAtLimitIsCutNotText", std::string(254, 'y') + "\r\r\nz", 255,
                  {std::string(254, 'y') + "\r", "z", "old", "old"}},
         ReadCase{"PathLimit", std::string(600, 'p') + "\n", 511, {std::string(511, 'p'), "", "old", "old"}},
@@ -86,6 +93,54 @@ TEST(LineReader, LinesAcrossBufferBoundariesReadWhole)
         ASSERT_EQ(value, line.substr(0, 255));
     }
 }
+
+// The reader fills a buffer of 64 KiB at a time. Each case puts a filler line
+// first, so that the seam between the first and the second fill falls
+// seamAt bytes into the bytes of the case.
+struct SeamCase {
+    const char* name;
+    std::string bytes;
+    std::size_t seamAt;
+    std::size_t limit;
+    std::vector<std::string> expected;  // the values after the filler, each "old" before the read
+};
+
+void PrintTo(const SeamCase& c, std::ostream* os) { *os << c.name; }
+
+class LineReaderSeam : public ::testing::TestWithParam<SeamCase> {};
+
+TEST_P(LineReaderSeam, ReadsAsIfThereWereNone)
+{
+    constexpr std::size_t kFill = 64 * 1024;
+    const SeamCase& c = GetParam();
+    const std::string filler = std::string(kFill - c.seamAt - 1, 'f') + "\n";
+    TempFolder folder;
+    auto reader = LineReader::Open(folder.Write("f.txt", filler + c.bytes));
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->Skip());
+    std::vector<std::string> values(c.expected.size(), "old");
+    for (std::string& value : values)
+        reader->Read(value, c.limit);
+    EXPECT_EQ(values, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReaderSeam,
+    ::testing::Values(
+        SeamCase{"CrLfSplitByTheSeam", "abc\r\nnext\r\n", 4, 255, {"abc", "next", "", "old"}},
+        SeamCase{"LineFeedLastInTheFirstFill", "a\r\nb", 0, 255, {"a", "b", "old"}},
+        SeamCase{"ValueAcrossTheSeam", std::string(200, 'v') + "\r\nz", 100, 255, {std::string(200, 'v'), "z", "old"}},
+        SeamCase{"CutBeforeTheSeamRestSkippedAfterIt", std::string(400, 'w') + "\r\nz", 300, 255,
+                 {std::string(255, 'w'), "z", "old"}},
+        SeamCase{"CutAfterTheSeam", std::string(400, 'w') + "\r\nz", 100, 255, {std::string(255, 'w'), "z", "old"}},
+        SeamCase{"ValueOf254ThenCrBeforeTheSeamAndLfAfterIt", std::string(254, 'y') + "\r\nz", 255, 255,
+                 {std::string(254, 'y'), "z", "old"}},
+        SeamCase{"ValueOf254ThenCrLfAfterTheSeam", std::string(254, 'y') + "\r\nz", 200, 255,
+                 {std::string(254, 'y'), "z", "old"}},
+        SeamCase{"LoneCrBeforeTheSeamIsText", "a\rb\r\n", 2, 255, {"a\rb", "", "old"}},
+        SeamCase{"EndOfFileByteBeyondTheFirstFill", "a\nb\x1A" "c\nd\n", 1, 255, {"a", "b", "old", "old"}},
+        SeamCase{"EndOfFileByteInTheFirstFillEndsTheFile", "a\x1Axx\nlater\r\n", 4, 255, {"a", "old", "old"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, SkipMovesToTheNextLine)
 {
@@ -163,5 +218,53 @@ TEST(LineReader, FileThatShrinksOrVanishesAfterOpeningEndsTheRead)
     EXPECT_LE(value.size(), 255u);
     EXPECT_FALSE(reader->Read(value, 255));
 }
+
+#ifndef _WIN32
+// Bytes this process has read from files so far, where the system counts them.
+std::optional<long long> BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long count = 0;
+    while (io >> key >> count)
+        if (key == "rchar:")
+            return count;
+    return std::nullopt;
+}
+
+// A file of 64 GiB that takes no disk space, its hole inside a line too long
+// for its value: the hole goes unread, and the values are those of the rule.
+TEST(LineReader, SkipsTheHoleOfASparseFileInsideTheRestOfALongLine)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("Autorun.auf", "first\r\n" + std::string(300, 'b'));
+    constexpr std::uintmax_t kHole = std::uintmax_t{64} << 30;
+    std::filesystem::resize_file(folder.Path() / "Autorun.auf", kHole);
+    std::ofstream(folder.Path() / "Autorun.auf", std::ios::binary | std::ios::app) << "b\r\nlast\r\n\x1A" "after\r\n";
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const off_t hole = lseek(fd, 0, SEEK_HOLE);
+    ::close(fd);
+    if (hole < 0 || static_cast<std::uintmax_t>(hole) >= kHole)
+        GTEST_SKIP() << "the file system here keeps no holes in files";
+
+    const auto before = BytesRead();
+    auto reader = LineReader::Open(path);
+    ASSERT_TRUE(reader);
+    std::string value;
+    ASSERT_TRUE(reader->Read(value, 255));
+    EXPECT_EQ(value, "first");
+    ASSERT_TRUE(reader->Read(value, 255));
+    EXPECT_EQ(value, std::string(255, 'b'));
+    ASSERT_TRUE(reader->Read(value, 255));
+    EXPECT_EQ(value, "last");
+    ASSERT_TRUE(reader->Read(value, 255));  // the 0x1A ends the file
+    EXPECT_EQ(value, "");
+    EXPECT_FALSE(reader->Read(value, 255));
+    const auto after = BytesRead();
+    if (before && after) {
+        EXPECT_LT(*after - *before, 16 << 20) << "bytes read";
+    }
+}
+#endif
 
 }  // namespace

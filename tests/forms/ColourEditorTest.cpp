@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "Keyboard.h"
 #include "Named.h"
 #include "PaintedColour.h"
 #include "PlacedAsTable.h"
@@ -108,34 +109,42 @@ TEST_F(ColourEditor, ControlsSitAtTheirPlaces)
     ExpectPlacedAsTable(form(), TForm2::PlaceTable());
 }
 
-TEST_F(ColourEditor, FontsAsDesigned)
+// What is drawn: the font the system matched has the control's size and weight,
+// is no typewriter face, and the control's text fits inside it.
+TEST_F(ColourEditor, TextsAreDrawnInTheirSizesAndFit)
 {
     struct Expected {
-        const char* control;  // the window's name for the window itself
-        QString family;
+        const char* control;
+        const QWidget* widget;
+        QString text;
         int pixelSize;
         bool bold;
     };
-    const QString window = "MS Sans Serif";
-    for (const auto& [control, family, pixelSize, bold] :
-         {Expected{"Form2", window, 11, false}, Expected{"Fon", window, 11, false}, Expected{"SB10", window, 11, false},
-          Expected{"ST1", window, 11, true}, Expected{"ST2", window, 11, true}, Expected{"Browse", "Tahoma", 9, true},
-          Expected{"Exit", "Tahoma", 13, true}}) {
-        const QWidget& widget = form().objectName() == control ? form() : Named(form(), control);
-        EXPECT_EQ(widget.font().families().constFirst(), family) << control;
-        EXPECT_EQ(widget.font().pixelSize(), pixelSize) << control;
-        EXPECT_EQ(widget.font().bold(), bold) << control;
+    ShowForm();
+    for (const auto& [control, widget, text, pixelSize, bold] :
+         {Expected{"Form2", &form(), "", 11, false},
+          Expected{"Fon", form().Fon, form().Fon->text(), 11, false},
+          Expected{"SB10", form().SB[9], form().SB[9]->text(), 11, false},
+          Expected{"ST1", form().ST1, form().ST1->text(), 11, true},
+          Expected{"ST2", form().ST2, form().ST2->text(), 11, true},
+          Expected{"Browse", form().Browse, form().Browse->text(), 9, true},
+          Expected{"Exit", form().Exit, form().Exit->text(), 13, true}}) {
+        const QFontInfo drawn(widget->font());
+        EXPECT_EQ(drawn.pixelSize(), pixelSize) << control;
+        EXPECT_EQ(drawn.bold(), bold) << control;
+        EXPECT_FALSE(drawn.fixedPitch()) << control << " " << drawn.family().toStdString();
+        const QFontMetrics metrics(widget->font());
+        EXPECT_LE(metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))), widget->width()) << control;
+        EXPECT_LE(metrics.height(), widget->height()) << control;
     }
 }
 
 TEST_F(ColourEditor, TabMovesThroughTheSixColourButtonsOnly)
 {
-    std::vector<QWidget*> order;
-    for (QWidget* w = form().Fon; order.size() < 7; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order.push_back(w);
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().Fon, form().POpys, form().PPut, form().FonF, form().PPutF,
-                                            form().PPopF, form().Fon}));
+    ShowActive(form());
+    form().Fon->setFocus();
+    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().Fon, form().POpys, form().PPut, form().FonF, form().PPutF,
+                                                  form().PPopF, form().Fon}));
 }
 
 TEST_F(ColourEditor, ShowingCaptionsFromTheTableAndTheMenuEditorButOnlyWhenHidden)
@@ -260,15 +269,23 @@ TEST_F(ColourEditor, SaveAtStartCreatesBothFoldersAndSixEmptyLines)
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
 }
 
-TEST_F(ColourEditor, SaveThatCannotWriteIsReportedNotAnnounced)
+// A write-protected file is the user's way of keeping it: Save says so and
+// leaves it, as Windows would, and a root user is refused the same.
+TEST_F(ColourEditor, SaveOfAReadOnlyColourFileIsRefusedAndKeepsIt)
 {
-    world.folder.Write("Project", "in the way");
+    world.folder.Write(kColourFile, "clRed\r\n");
+    const auto file = world.folder.Path() / kColourFile;
+    const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                       | std::filesystem::perms::others_read;
+    std::filesystem::permissions(file, perms);
+    Click(form().New);
     Click(form().Save);
     EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
     const auto errors = world.toolkit.TextsOf(Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Colour.auf"));
-    EXPECT_EQ(world.folder.Read("Project"), "in the way");
+    EXPECT_TRUE(errors[0].contains("Colour.auf") && errors[0].contains("read-only")) << errors[0].toStdString();
+    EXPECT_EQ(world.folder.Read(kColourFile), "clRed\r\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask, perms);
 }
 
 TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)

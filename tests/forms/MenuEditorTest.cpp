@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "Keyboard.h"
 #include "PlacedAsTable.h"
 #include "World.h"
 
@@ -56,25 +58,12 @@ TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
     ExpectPlacedAsTable(form(), TForm1::PlaceTable());
 }
 
-// Shows the window as the active one, its focus where it first goes.
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
 TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
-    std::vector<QWidget*> order{QApplication::focusWidget()};
-    while (order.size() < 9) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order.push_back(QApplication::focusWidget());
-    }
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                            form().Colour, form().BitBtn1, form().TryMenu, form().MakeDisc,
-                                            form().Edit1}));
+    EXPECT_EQ(TabRound(8), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
+                                                   form().Colour, form().BitBtn1, form().TryMenu, form().MakeDisc,
+                                                   form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:
@@ -161,6 +150,27 @@ TEST_F(MenuEditor, FieldNeverHoldsMoreThanTheLimit)
     EXPECT_EQ(form().Edit1->text(), QString(255, 'x'));
 }
 
+// A field shows what is stored: a character the code page lacks turns into the
+// "?" it is stored as, typed or pasted, and the cursor stays where it was.
+TEST_F(MenuEditor, FieldShowsACharacterTheCodePageLacksAsItsQuestionMark)
+{
+    Click(form().SB[0]);
+    form().Edit1->clear();
+    // Typed as a keyboard layout gives it: QTest types ASCII only.
+    for (const QString& key : {QStringLiteral("Ж"), QStringLiteral("a")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(form().Edit1, &press);
+    }
+    EXPECT_EQ(form().Edit1->text(), "?a");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 2);
+    form().Edit1->setCursorPosition(1);
+    form().Edit1->insert(QStringLiteral("中😀"));  // as a paste puts it in
+    EXPECT_EQ(form().Edit1->text(), "???a");
+    EXPECT_EQ(form().Edit1->cursorPosition(), 3);
+    EXPECT_EQ(world.model.Item(1).caption, "???a");
+    EXPECT_EQ(form().SB[0]->text(), "???a");
+}
+
 TEST_F(MenuEditor, PastedLineBreaksBecomeBlanksSoTheProjectFileKeepsItsLines)
 {
     MakeProjectFolder();
@@ -216,10 +226,21 @@ TEST_F(MenuEditor, SaveWithoutProjectFolderIsReportedAsAFailure)
     Click(form().Save);
     EXPECT_FALSE(world.model.MenuSaved);
     EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
-    const auto errors = world.toolkit.TextsOf(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Autorun.auf"));
+    // The box names the missing folder and the one command that creates it.
+    const QString folder = QString::fromStdString(world.File("Project/Autorun"));
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error),
+              std::vector<QString>{"The file \"" + folder + "/Autorun.auf\" could not be written: the folder \""
+                                   + folder + "\" does not exist. The Colour editor's Save creates it."});
     EXPECT_FALSE(world.folder.Exists("Project"));
+
+    // Once it exists, a failure names the system's reason as before.
+    world.windows.colourEditor->SaveClick();
+    world.folder.Write("Project/Autorun/Autorun.auf/blocked", "");
+    Click(form().Save);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].startsWith("The file \"" + folder + "/Autorun.auf\" could not be written: "));
+    EXPECT_FALSE(errors[1].contains("Colour editor"));
 }
 
 TEST_F(MenuEditor, LoadOfAMissingFileSaysLine16AndDropsTheSelection)
@@ -298,14 +319,82 @@ TEST_F(MenuEditor, SectionEditorYesSavesThenReplacesTheMenuEditor)
     EXPECT_FALSE(form().isVisible());
 }
 
-TEST_F(MenuEditor, SectionEditorStaysClosedWhenTheSaveFails)
+// A failed save is no dead end: the error box, then the Section editor, with
+// the edits in memory and unsaved, so that the next opening asks again.
+TEST_F(MenuEditor, SectionEditorOpensAfterAFailedSaveAndTheNextOpeningAsksAgain)
 {
+    MakeProjectFolder();
+    // Only the project's Settings.auf fails.
+    std::filesystem::create_directory(world.folder.Path() / "Project/Autorun/Settings.auf");
     form().show();
     Click(form().SB[0]);
+    QTest::keyClicks(form().Edit1, "!");
     world.toolkit.yesNoAnswers = {true};
     Click(form().Redaktor);
-    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error).size(), 1u);
-    EXPECT_FALSE(world.sectionEditor->isVisible());
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Settings.auf")) << errors[0].toStdString();
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Message).empty());
+    EXPECT_TRUE(world.sectionEditor->isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(world.model.MenuSaved);
+    EXPECT_EQ(world.model.Item(1).caption, "Menu item 1!");
+
+    Click(world.sectionEditor->Back);  // nothing picked there: it asks nothing
+    ASSERT_TRUE(form().isVisible());
+    std::filesystem::remove(world.folder.Path() / "Project/Autorun/Settings.auf");
+    world.toolkit.shown.clear();
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Redaktor);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
+    EXPECT_TRUE(world.model.MenuSaved);
+    EXPECT_TRUE(world.folder.Read("Project/Autorun/Autorun.auf").starts_with("Menu item 1!\r\n"));
+    EXPECT_EQ(world.folder.Read("Project/Autorun/Settings.auf"), "Menu item\r\n&Exit\r\n&Browse CD\r\n&Back\r\nEntry\r\n");
+}
+
+// The working folder removed while the program runs: New keeps the BaseDirectory
+// it had, so a Save still names a file there, never one at the root.
+TEST_F(MenuEditor, NewInAFolderThatWasRemovedKeepsTheBaseDirectory)
+{
+    std::filesystem::create_directory(world.folder.Path() / "work");
+    std::filesystem::current_path(world.folder.Path() / "work");
+    Click(form().New);
+    const std::string work = world.File("work");
+    ASSERT_EQ(world.baseDirectory, work);
+    std::error_code removed;
+    std::filesystem::remove(world.folder.Path() / "work", removed);
+    if (removed)
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+
+    Click(form().New);
+    EXPECT_EQ(world.baseDirectory, work);
+    EXPECT_EQ(form().SB[0]->text(), "Menu item 1");
+    Click(form().Colour);
+    Click(world.colourEditor->Save);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(work + "/Project/Autorun/Colour.auf")))
+        << errors[0].toStdString();
+}
+
+TEST(MenuEditorStart, InAFolderThatWasRemovedSaysSoAndGoesNoFurther)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "gone");
+    std::filesystem::current_path(folder.Path() / "gone");
+    std::error_code removed;
+    std::filesystem::remove(folder.Path() / "gone", removed);
+    if (removed)
+        GTEST_SKIP() << "the system here does not let the current directory be removed";
+    ScriptedToolkit toolkit;
+    // The program entry shows the error box and ends with exit code 1.
+    try {
+        Program program(toolkit, AnsiCodePage("windows-1252"));
+        ADD_FAILURE() << "the program started with no folder to work in";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be found"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "FileNameText.h"
+#include "Keyboard.h"
 #include "LanguageFile.h"
 #include "Named.h"
 #include "PaintedColour.h"
@@ -53,13 +54,6 @@ protected:
     {
         Click(menu().TryMenu);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview()));
-    }
-
-    static void ShowActive(QWidget& window)
-    {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     World world;

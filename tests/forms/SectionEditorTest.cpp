@@ -4,18 +4,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 #include "BrowsePath.h"
-#include "Named.h"
+#include "Keyboard.h"
 #include "PlacedAsTable.h"
 #include "World.h"
 
@@ -127,6 +131,12 @@ public:
             .toStdString();
     }
 
+    // A folder below the test folder as the dialog is given it.
+    QString Canonical(const std::string& relative) const
+    {
+        return QFileInfo(QString::fromStdString(world.File(relative))).canonicalFilePath();
+    }
+
     World world;
 };
 
@@ -173,12 +183,11 @@ TEST_F(SectionEditor, DroppedDownListKeepsItsNavyBackground)
 
 TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
 {
-    std::vector<QWidget*> order;
-    for (QWidget* w = form().ComboBox1; order.size() < 7; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus)
-            order.push_back(w);
-    EXPECT_EQ(order, (std::vector<QWidget*>{form().ComboBox1, form().Back, form().ENazv, form().EOpys,
-                                            form().EPath, form().Browse, form().ComboBox1}));
+    Open();
+    ShowActive(form());
+    form().ComboBox1->setFocus();
+    EXPECT_EQ(TabRound(6), (std::vector<QWidget*>{form().ComboBox1, form().Back, form().ENazv, form().EOpys,
+                                                  form().EPath, form().Browse, form().ComboBox1}));
     EXPECT_TRUE(form().EPath->isReadOnly());
     EXPECT_EQ(form().ComboBox1->maxVisibleItems(), 12);
 }
@@ -215,33 +224,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LabelsIn,
                              const std::string file = info.param.file;
                              return file.substr(0, file.find('.'));
                          });
-
-struct Captioned {
-    const char* control;
-    int line;
-};
-
-void PrintTo(const Captioned& c, std::ostream* os) { *os << c.control; }
-
-class SectionEditorCaptions : public SectionEditor, public ::testing::WithParamInterface<Captioned> {};
-
-// Every line of the table reads "L" and its number, so a wrong line shows.
-TEST_P(SectionEditorCaptions, ShowPutsTheLanguageLineOnTheControl)
-{
-    for (int n = 1; n <= kLanguageLines; ++n)
-        world.language.entries.at(static_cast<std::size_t>(n - 1)) = "L" + std::to_string(n);
-    Open();
-    EXPECT_EQ(Named(form(), GetParam().control).property("text").toString(), "L" + QString::number(GetParam().line));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, SectionEditorCaptions,
-                         ::testing::Values(Captioned{"New", 1}, Captioned{"Load", 2}, Captioned{"Save", 3},
-                                           Captioned{"Back", 6}, Captioned{"Label1", 28}, Captioned{"Label2", 8},
-                                           Captioned{"Label3", 29}, Captioned{"Label4", 14},
-                                           Captioned{"Browse", 23}, Captioned{"SpeedButton1", 13},
-                                           Captioned{"SpeedButton2", 11}, Captioned{"ST2", 27},
-                                           Captioned{"ST1", 9}),
-                         [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(SectionEditor, ShowReplacesTheMenuEditorAndListsTheItemsInUse)
 {
@@ -500,9 +482,10 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
     for (const FileDialogSpec& dialog : world.toolkit.fileDialogsRun) {
         EXPECT_EQ(dialog.title, "Path...");
         EXPECT_EQ(dialog.filter, "");
-        EXPECT_EQ(dialog.directory, "");
         EXPECT_EQ(dialog.fileName, "");  // emptied when it closed
     }
+    EXPECT_EQ(world.toolkit.fileDialogsRun[0].directory, "");  // nothing chosen yet
+    EXPECT_EQ(world.toolkit.fileDialogsRun[1].directory, Canonical("Tools"));  // where the entry's file is
     EXPECT_FALSE(world.model.SectionsSaved);  // from the entry button, not Browse
 }
 
@@ -518,20 +501,135 @@ TEST_F(SectionEditor, BrowseStoresAFileBelowTheDiscFolderFromThatFolder)
     EXPECT_EQ(form().EPath->text(), "\\Tools\\run.exe");
 }
 
-TEST_F(SectionEditor, BrowsedPathIsCutAt511Bytes)
+#ifndef _WIN32
+
+// A folder made at the root of a memory-backed volume of its own (/dev/shm
+// first), removed afterwards; none where the machine has no such volume.
+class FolderOnAVolumeOfItsOwn {
+public:
+    FolderOnAVolumeOfItsOwn()
+    {
+        std::vector<std::filesystem::path> roots{"/dev/shm"};
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+            if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && !volume.isRoot()
+                && volume.fileSystemType() == "tmpfs")
+                roots.push_back(volume.rootPath().toStdString());
+        std::random_device random;
+        for (const std::filesystem::path& root : roots) {
+            std::error_code error;
+            if (QStorageInfo(QString::fromStdString(root.string())).rootPath().toStdString() != root.string()
+                || std::filesystem::canonical(root, error) != root)
+                continue;
+            const std::string name = "varnadel-browse-" + std::to_string(random());
+            if (std::filesystem::create_directory(root / name, error)) {
+                path_ = root / name;
+                name_ = name;
+                return;
+            }
+        }
+    }
+    ~FolderOnAVolumeOfItsOwn()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+
+    bool Exists() const { return !path_.empty(); }
+    const std::filesystem::path& Path() const { return path_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::filesystem::path path_;
+    std::string name_;
+};
+
+TEST_F(SectionEditor, BrowseStoresAFileOnAVolumeOfItsOwnFromThatVolumesRoot)
 {
-    const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c');
-    world.folder.Write(deep + "/run.exe", "");
+    const FolderOnAVolumeOfItsOwn folder;
+    if (!folder.Exists())
+        GTEST_SKIP() << "this machine has no writable tmpfs volume besides the root (such as /dev/shm) to browse on";
+    std::filesystem::create_directories(folder.Path() / "Tools");
+    std::ofstream(folder.Path() / "Tools/run.exe").put('x');
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    world.toolkit.fileAnswers = {QString::fromStdString((folder.Path() / "Tools/run.exe").string())};
+    Click(form().Browse);
+    const std::string stored = "\\" + folder.Name() + "\\Tools\\run.exe";
+    EXPECT_EQ(Entry(3, 1).path, stored);
+    EXPECT_EQ(form().EPath->text().toStdString(), stored);
+}
+
+#endif
+
+// Filling the entries of one disc: Browse goes back where it was, or to the
+// entry's own file, found below the disc folder or on the volume last browsed.
+TEST_F(SectionEditor, BrowseOpensWhereTheEntrysFileIsElseWhereTheLastFileWasChosen)
+{
+    world.folder.Write("Disc/Tools/run.exe", "");
+    world.folder.Write("Project/Setup/setup.exe", "");
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File("Disc/Tools/run.exe"))};
+    Click(form().Browse);
+    Click(form().SB[1]);  // no path yet: where the last file was chosen
+    world.toolkit.fileAnswers = {std::nullopt};
+    Click(form().Browse);
+    Entry(3, 3).path = "\\Setup\\setup.exe";  // a path on the disc
+    Click(form().SB[2]);
+    world.toolkit.fileAnswers = {std::nullopt};
+    Click(form().Browse);
+    Entry(3, 4).path = "\\Nowhere\\run.exe";
+    Click(form().SB[3]);
+    world.toolkit.fileAnswers = {std::nullopt};
+    Click(form().Browse);
+
+    std::vector<QString> opened;
+    for (const FileDialogSpec& dialog : world.toolkit.fileDialogsRun)
+        opened.push_back(dialog.directory);
+    EXPECT_EQ(opened, (std::vector<QString>{"", Canonical("Disc/Tools"), Canonical("Project/Setup"),
+                                            Canonical("Disc/Tools")}));
+}
+
+// A cut path would name another file: one byte over the limit is refused with
+// a message and the entry keeps its path; exactly the limit is stored whole.
+// Both for a path stored from the volume's root and one stored from the disc
+// folder (the parameter: the folder below the test folder the files lie in).
+class PathLimit : public SectionEditor, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PathLimit, BrowseStoresAPathOf511BytesAndRefusesOneByteMore)
+{
+    const std::string deep = GetParam() + std::string(200, 'a') + "/" + std::string(200, 'b');
+    std::filesystem::create_directories(world.folder.Path() / deep);  // so that it is stored as Browse stores it
+    const std::size_t room = 511 - (StoredPath(deep).size() + 1);
+    const std::string fits = deep + "/" + std::string(room, 'f');
+    const std::string over = deep + "/" + std::string(room + 1, 'o');
+    world.folder.Write(fits, "");
+    world.folder.Write(over, "");
     Open();
     Pick(0);
     Click(form().SB[9]);
-    world.toolkit.fileAnswers = {QString::fromStdString(world.File(deep + "/run.exe"))};
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File(fits)), QString::fromStdString(world.File(over))};
     Click(form().Browse);
-    const std::string whole = StoredPath(deep + "/run.exe");
-    ASSERT_GT(whole.size(), 511u);
-    EXPECT_EQ(Entry(3, 10).path, whole.substr(0, 511));
-    EXPECT_EQ(form().EPath->text(), QString::fromStdString(whole.substr(0, 511)));
+    ASSERT_EQ(StoredPath(fits).size(), 511u);
+    EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
+
+    Click(form().Browse);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("511 bytes")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromStdString(std::string(room + 1, 'o'))));
+    EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
+    EXPECT_EQ(form().EPath->text(), QString::fromStdString(StoredPath(fits)));
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredFrom, PathLimit, ::testing::Values("", "Project/"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "TheDiscFolder" : "TheVolumeRoot");
+                         });
 
 // Each of the 300 entry values is written through the window and every one
 // ends up on its own line: no two entries share storage.
@@ -588,6 +686,24 @@ TEST_F(SectionEditor, LoadOfAMenuOnlyFileEmptiesTheFirstNameAndKeepsTheRest)
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(SectionEditor, LoadLeavesTheListShowingNoChoiceUntilASectionIsPickedAgain)
+{
+    MakeProjectFolder();
+    Open();
+    Pick(1);
+    ASSERT_EQ(form().ComboBox1->currentText(), "Music");
+    Click(form().Save);
+    world.model.Item(3).caption = "Films";  // the list is rebuilt from memory
+    Click(form().Load);
+    EXPECT_EQ(form().ComboBox1->currentIndex(), -1);
+    EXPECT_EQ(form().ComboBox1->currentText(), "");
+    EXPECT_EQ(ListItems(), (std::vector<QString>{"Films", "Music"}));
+    EXPECT_EQ(world.model.SelectedSection, 0);
+    Pick(1);
+    EXPECT_EQ(form().ComboBox1->currentText(), "Music");
+    EXPECT_EQ(world.model.SelectedSection, 6);
+}
+
 TEST_F(SectionEditor, LoadOfAMissingFileKeepsTheSectionsAndTheList)
 {
     Entry(6, 1).name = "kept";
@@ -628,20 +744,6 @@ TEST_F(SectionEditor, NewThenSaveWritesDefaultNamesOnlyAndNoSettingsFile)
     EXPECT_FALSE(world.folder.Exists("Project/Autorun/Settings.auf"));
     EXPECT_FALSE(world.model.MenuSaved);
     EXPECT_EQ(Messages(), std::vector<QString>{kSaved});
-}
-
-TEST_F(SectionEditor, FailedSaveIsReportedAndLeavesTheFlagFalse)
-{
-    Open();
-    Pick(0);
-    Click(form().SB[0]);
-    Click(form().Save);
-    const auto errors = world.toolkit.TextsOf(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("Autorun.auf"));
-    EXPECT_FALSE(world.model.SectionsSaved);
-    EXPECT_TRUE(Messages().empty());
-    EXPECT_FALSE(world.folder.Exists("Project"));
 }
 
 // Back asks only while an entry was picked since the last save, and leaves
@@ -702,8 +804,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"TypedAfterASave", PickSaveThenType, true, false, false, true, {}, 0},
                       BackCase{"EntryPickedAnsweredNo", PickAnEntry, true, false, true, false, {}, 0},
                       BackCase{"EntryPickedAnsweredYes", PickAnEntry, true, true, true, true, {kSaved}, 0},
-                      BackCase{"YesButTheSaveFails", PickAnEntry, false, true, true, false, {}, 1}),
+                      BackCase{"YesButTheSaveFails", PickAnEntry, false, true, true, true, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A failed save is no dead end: Back, answered Yes, shows the error and still
+// returns, the edits kept and unsaved; the Colour editor's Save then makes the
+// folder, and the next save of the sections succeeds.
+TEST_F(SectionEditor, BackAfterAFailedSaveReturnsAndTheFolderCanBeMended)
+{
+    Open();
+    Pick(0);
+    Click(form().SB[0]);
+    Type(form().ENazv, "Chess");
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().Back);
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("Autorun.auf")) << errors[0].toStdString();
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(world.model.SectionsSaved);
+    EXPECT_EQ(Entry(3, 1).name, "Chess");
+
+    Click(menu().Colour);
+    Click(world.colourEditor->Save);
+    Click(menu().Redaktor);
+    Click(form().Save);
+    ExpectedFile expected;
+    expected.Line(3) = "Games";
+    expected.Line(6) = "Music";
+    expected.Name(3, 1) = "Chess";
+    for (int e = 2; e <= 10; ++e)
+        expected.Name(3, e) = "Entry " + std::to_string(e);
+    EXPECT_EQ(ProjectFile(), expected.Bytes());
+    EXPECT_EQ(Messages(), (std::vector<QString>{kSaved, kSaved}));
+}
 
 TEST_F(SectionEditor, SectionSurvivesBackAndTheNextShow)
 {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Checks the installed launcher with fresh home folders: it makes and seeds
-# ~/Varnadel and starts the program there in English, keeps a language file
-# the user changed, lets an unchanged one follow a newer shipped one, and
-# stops with a clear message when the working folder cannot be made.
-# Usage: launcher.sh PREFIX   (PREFIX holds bin/ and share/; run inside xvfb-run)
+# Checks the installed launcher with fresh home folders, as a new user meets
+# it: the desktop entry's command makes and seeds ~/Varnadel and starts the
+# program there in English, and the first Save of the Menu editor succeeds;
+# the launcher keeps a language file the user changed, lets an unchanged one
+# follow a newer shipped one, passes --version on to the program, and stops
+# with a clear message, on its error output and, when that is no terminal, in
+# an error box, when the working folder cannot be made.
+# Usage: launcher.sh PREFIX   (PREFIX holds bin/, libexec/ and share/; run inside with-x-server.sh)
 set -euo pipefail
 source "$(dirname "$0")/../smoke/expect-window.sh"
 prefix=$1
@@ -19,33 +22,61 @@ same() { cmp -s "$1" "$2" || fail "$1 does not hold $3"; }
 tree=$scratch/tree
 mkdir -p "$tree/share"
 cp -r "$prefix/bin" "$tree/bin"
+cp -r "$prefix/libexec" "$tree/libexec"
 cp -r "$prefix/share/varnadel" "$tree/share/varnadel"
 shipped=$tree/share/varnadel/Languages
 sed 's/^Menu Editor/Second Editor/' "$shipped/English.lng" >"$shipped/Second.lng"
+command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/org.varnadel.Varnadel.desktop")
+launcher=$tree/bin/$command
 
+[ "$(env -u DISPLAY "$launcher" --version)" = "varnadel 1.6" ] || fail "the launcher does not pass --version on"
+
+# The first start from the desktop menu, and the first Save.
 export HOME=$scratch/home
 mkdir "$HOME"
-expect_window "$tree/bin/varnadel-launcher" / 'Varnadel 1\.6 \[Menu Editor\]'
+(cd / && exec "$launcher" </dev/null) &
+pid=$!
+menu=$(wait_window "$pid" 'Varnadel 1\.6 \[Menu Editor\]') || fail "the Menu editor did not appear"
+xdotool windowfocus --sync "$menu"
+xdotool key --clearmodifiers alt+s
+saved=$(wait_window "$pid" 'VL 1\.6') || fail "the Save showed no box"
+project=$HOME/Varnadel/Project/Autorun
+[ "$(grep -c $'\r$' "$project/Autorun.auf")" = 320 ] || fail "the first Save wrote no whole Autorun.auf"
+[ "$(grep -c $'\r$' "$project/Settings.auf")" = 5 ] || fail "the first Save wrote no whole Settings.auf"
+"$smoke/close-window.py" "$saved"
+"$smoke/close-window.py" "$menu"
+wait_end "$pid" || fail "the program ended with exit code $?"
 mine=$HOME/Varnadel/Languages
 same "$mine/English.lng" "$shipped/English.lng" "the shipped file"
 same "$mine/Second.lng" "$shipped/Second.lng" "the shipped file"
-[ "$(ls -A "$HOME/Varnadel")" = Languages ] || fail "unexpected files in ~/Varnadel: $(ls -A "$HOME/Varnadel")"
+[ "$(ls -A "$HOME/Varnadel")" = $'Languages\nProject' ] || fail "unexpected files in ~/Varnadel: $(ls -A "$HOME/Varnadel")"
 
 # The user edits English.lng; then an update changes both shipped files.
 sed -i 's/^Menu Editor/My Editor/' "$mine/English.lng"
 cp "$mine/English.lng" "$scratch/edited.lng"
 sed -i 's/^Menu item/Shipped item/' "$shipped/English.lng" "$shipped/Second.lng"
-expect_window "$tree/bin/varnadel-launcher" / 'Varnadel 1\.6 \[My Editor\]'
+expect_window "$launcher" / 'Varnadel 1\.6 \[My Editor\]'
 same "$mine/English.lng" "$scratch/edited.lng" "the user's change"
 same "$mine/Second.lng" "$shipped/Second.lng" "the updated shipped file"
 
-# A file where the working folder belongs.
+# A file where the working folder belongs, started where no terminal shows
+# the error output: the message goes there and into an error box.
 export HOME=$scratch/blocked
 mkdir "$HOME"
 echo "not a folder" >"$HOME/Varnadel"
-if message=$("$tree/bin/varnadel-launcher" 2>&1 </dev/null); then
+"$launcher" </dev/null 2>"$scratch/error" &
+pid=$!
+box=$(wait_window "$pid" 'VL 1\.6') || fail "no error box; the launcher said: $(cat "$scratch/error")"
+"$smoke/close-window.py" "$box"
+if wait_end "$pid"; then
     fail "the launcher started although ~/Varnadel is a file"
 fi
+message=$(cat "$scratch/error")
 [[ $message == *"cannot make the working folder $HOME/Varnadel"* ]] || fail "unclear message: $message"
 [ "$(cat "$HOME/Varnadel")" = "not a folder" ] || fail "the launcher changed the file in its way"
+# From a terminal the message shows there, and no box waits for a click.
+status=0
+message=$(timeout 60 script --quiet --return --command "$launcher" /dev/null </dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "from a terminal the launcher ended with exit code $status: $message"
+[[ $message == *"cannot make the working folder $HOME/Varnadel"* ]] || fail "unclear message on the terminal: $message"
 echo "launcher checks passed"

@@ -246,8 +246,8 @@ TEST(Composition, CaptionsAndDefaultNames)
     EXPECT_EQ(MenuEditorCaption(table), "Varnadel 1.6 [Menu Editor]");
     EXPECT_EQ(SectionEditorCaption(table), "Varnadel 1.6  [Section Editor]");
     EXPECT_EQ(DescriptionLabel(table), "Description:");
-    EXPECT_EQ(DefaultMenuCaption(table, 10), "Knopf 10");
-    EXPECT_EQ(DefaultEntryName(table, 1), " 1");
+    EXPECT_EQ(DefaultMenuCaption(table, 10, LeadBytes{}), "Knopf 10");
+    EXPECT_EQ(DefaultEntryName(table, 1, LeadBytes{}), " 1");
     EXPECT_EQ(MenuEditorCaption(LanguageTable{}), "Varnadel 1.6 []");
     EXPECT_EQ(MenuPreviewCaption(LanguageTable{}), "Varnadel 1.6 [Try the menu]");
 }

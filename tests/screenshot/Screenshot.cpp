@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "DarkPalette.h"
 #include "DiscWindow.h"
 #include "World.h"
 
@@ -20,16 +21,16 @@ bool Show(QWidget& window)
     return QTest::qWaitForWindowExposed(&window);
 }
 
-bool Save(QWidget& window, const QDir& output, const char* name)
+bool Save(QWidget& window, const QDir& output, const QString& name)
 {
-    if (window.grab().save(output.filePath(QString::fromLatin1(name))))
+    if (window.grab().save(output.filePath(name)))
         return true;
-    std::fprintf(stderr, "could not write %s\n", name);
+    std::fprintf(stderr, "could not write %s\n", qPrintable(name));
     return false;
 }
 
 // The Menu editor with the pointer on the first menu button, which shows its description.
-bool DrawMenuEditor(World& world, const QDir& output, const char* name)
+bool DrawMenuEditor(World& world, const QDir& output, const QString& name)
 {
     if (!Show(*world.menuEditor)) {
         std::fprintf(stderr, "could not draw the Menu editor\n");
@@ -66,24 +67,26 @@ bool DrawPreview(World& world, const QDir& output)
     return Save(preview, output, "menu-preview-section.png");
 }
 
-bool DrawEnglish(const QDir& output)
+// The four windows in English, and the menu preview; each window's picture name ends in suffix.
+bool DrawEnglish(const QDir& output, const QString& suffix)
 {
+    const auto name = [&suffix](const char* window) { return QString::fromLatin1(window) + suffix + ".png"; };
     World world;
     world.model.Item(1).description = QByteArrayLiteral("Install the programmes of this disc").toStdString();
-    if (!DrawMenuEditor(world, output, "menu-editor.png"))
+    if (!DrawMenuEditor(world, output, name("menu-editor")))
         return false;
     if (!Show(*world.about)) {
         std::fprintf(stderr, "could not draw the About window\n");
         return false;
     }
-    if (!Save(*world.about, output, "about.png"))
+    if (!Save(*world.about, output, name("about")))
         return false;
     // The Colour editor as it first opens: the sample in its starting colours.
     if (!Show(*world.colourEditor)) {
         std::fprintf(stderr, "could not draw the Colour editor\n");
         return false;
     }
-    if (!Save(*world.colourEditor, output, "colour-editor.png"))
+    if (!Save(*world.colourEditor, output, name("colour-editor")))
         return false;
     world.colourEditor->hide();
 
@@ -101,8 +104,11 @@ bool DrawEnglish(const QDir& output)
     sections.SB[1]->click();
     QTest::mouseMove(sections.SB[1]);
     QTest::qWait(200);
-    if (!Save(sections, output, "section-editor.png"))
+    if (!Save(sections, output, name("section-editor")))
         return false;
+    // The preview paints the player's colours, whatever the desktop's: one picture of each screen.
+    if (!suffix.isEmpty())
+        return true;
     QTest::mouseClick(sections.Back, Qt::LeftButton);
     return DrawPreview(world, output);
 }
@@ -136,7 +142,7 @@ bool DrawUkrainian(const QDir& output)
     world.toolkit.fileAnswers = {QString::fromStdString(world.File("Languages/Ukrainian.lng"))};
     world.menuEditor->BitBtn1Click();
     world.model.Item(1).description = world.codePage.ToBytes(QStringLiteral("Встановити програми з цього диска"));
-    return DrawMenuEditor(world, output, "menu-editor-uk.png");
+    return DrawMenuEditor(world, output, QStringLiteral("menu-editor-uk.png"));
 }
 
 }  // namespace
@@ -150,5 +156,9 @@ int main(int argc, char* argv[])
     }
     // Absolute now: the world works in a temporary current directory.
     const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
-    return DrawEnglish(output) && DrawUkrainian(output) && DrawDisc(output) ? 0 : 1;
+    if (!DrawEnglish(output, QString()) || !DrawUkrainian(output) || !DrawDisc(output))
+        return 1;
+    // The same windows under a dark desktop colour scheme.
+    QApplication::setPalette(DarkPalette());
+    return DrawEnglish(output, QStringLiteral("-dark")) ? 0 : 1;
 }

@@ -1,50 +1,41 @@
 # Sourced by the scripts that start the real program under an X server.
+smoke=$(dirname "${BASH_SOURCE[0]}")
 
-# The window of process $1 whose title matches $2 whole. Titles are compared
-# as getwindowname prints them in UTF-8: xdotool's own search matches the raw
-# title property, which holds no UTF-8 for a title beyond Latin-1.
-window_titled() {
-    local id name
-    for id in $(xdotool search --pid "$1" 2>/dev/null); do
-        name=$(LC_ALL=C.UTF-8 xdotool getwindowname "$id" 2>/dev/null) || continue
-        if [[ $name =~ ^$2$ ]]; then
-            echo "$id"
-            return
-        fi
-    done
+# Waits for process $1 to end (killing it when it hangs) and gives its exit code.
+wait_end() {
+    "$smoke/wait-for.py" end "$1" || { echo "process $1 did not end"; kill "$1"; }
+    local status=0
+    wait "$1" || status=$?
+    return "$status"
+}
+
+# Prints the id of the shown window of process $1 whose title matches $2
+# whole, once it appears; fails, naming the process's windows, when it does not.
+wait_window() {
+    local status=0
+    "$smoke/wait-for.py" window "$1" "$2" || status=$?
+    [ "$status" -eq 0 ] && return
+    if [ "$status" -eq 3 ]; then
+        echo "the program ended before a window titled '$2' appeared" >&2
+    else
+        echo "no window titled '$2'; the program's windows are:" >&2
+        for id in $(xdotool search --pid "$1" 2>/dev/null); do xdotool getwindowname "$id" >&2; done
+        kill "$1"
+    fi
+    return 1
 }
 
 # Starts program $1 in folder $2 and waits for a window titled exactly $3 (a
 # regular expression), then closes that window as a window manager would: the
-# program must end with exit code 0.
+# program must end with exit code $4 (0 when not given).
 expect_window() {
-    local program=$1 folder=$2 title=$3 pid id=""
+    local program=$1 folder=$2 title=$3 expected=${4:-0} pid id
     (cd "$folder" && exec "$program" </dev/null) &
     pid=$!
-    for _ in $(seq 100); do
-        id=$(window_titled "$pid" "$title")
-        [ -n "$id" ] && break
-        kill -0 "$pid" 2>/dev/null || { echo "program ended before its window appeared"; return 1; }
-        sleep 0.2
-    done
-    if [ -z "$id" ]; then
-        echo "no window titled '$title'; the program's windows are:"
-        for id in $(xdotool search --pid "$pid" 2>/dev/null); do xdotool getwindowname "$id"; done
-        kill "$pid"
-        return 1
-    fi
+    id=$(wait_window "$pid" "$title") || { wait "$pid" || true; return 1; }
     echo "found window '$(xdotool getwindowname "$id")'"
-    "$(dirname "${BASH_SOURCE[0]}")/close-window.py" "$id"
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program did not end when its main window was closed"
-        kill "$pid"
-        return 1
-    fi
+    "$smoke/close-window.py" "$id"
     local status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || { echo "the program ended with exit code $status"; return 1; }
+    wait_end "$pid" || status=$?
+    [ "$status" -eq "$expected" ] || { echo "the program ended with exit code $status, not $expected"; return 1; }
 }

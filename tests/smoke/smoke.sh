@@ -2,14 +2,25 @@
 # Starts the real program under an X server and checks that its main window
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
-# create no file, and once in Ukrainian under a Ukrainian locale.
-# Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside xvfb-run)
+# create no file, once in Ukrainian under a Ukrainian locale, and once in a
+# folder removed before the start, where only an error box appears. --help
+# and --version answer without any display; other arguments are refused.
+# Usage: smoke.sh PROGRAM LANGUAGES_FOLDER   (run inside with-x-server.sh)
 set -euo pipefail
 source "$(dirname "$0")/expect-window.sh"
 program=$1
 languages=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+fail() { echo "$*"; exit 1; }
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "--version failed"
+[[ $answer == "varnadel 1.6" ]] || fail "--version says: $answer"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) || fail "--help failed"
+[[ $answer == "Usage: varnadel [--help | --version]"* ]] || fail "--help says: $answer"
+status=0
+answer=$("$program" --open project.auf 2>&1) || status=$?
+[ "$status" -eq 2 ] && [[ $answer == *"Usage: varnadel"* ]] || fail "an unknown argument gave exit code $status: $answer"
 
 mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"
@@ -20,6 +31,12 @@ mkdir "$work/ukrainian"
 cp -r "$languages" "$work/ukrainian/Languages"
 printf '%s' "$work/ukrainian/Languages/Ukrainian.lng" >"$work/ukrainian/Settings.auf"
 (export LANG=uk_UA.UTF-8 LC_ALL=; expect_window "$program" "$work/ukrainian" 'Varnadel 1\.6 \[Редактор меню\]')
+# Started in a folder that is removed first: an error box says so, and closing
+# it ends the program with exit code 1.
+mkdir "$work/gone"
+printf '#!/bin/sh\nrmdir "$PWD" && exec "%s"\n' "$program" >"$work/start-in-removed-folder"
+chmod +x "$work/start-in-removed-folder"
+expect_window "$work/start-in-removed-folder" "$work/gone" 'VL 1\.6' 1
 if [ -n "$(ls -A "$work/empty")" ]; then
     echo "the program created files in an empty folder: $(ls -A "$work/empty")"
     exit 1

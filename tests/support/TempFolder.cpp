@@ -21,7 +21,7 @@ TempFolder::TempFolder() : previous_(fs::current_path())
     // The program sees its base directory as the system reports it.
     path_ = fs::canonical(path_);
     fs::current_path(path_);
-    base_ = platform::CurrentDirectory();
+    base_ = platform::CurrentDirectory().value();
 }
 
 TempFolder::~TempFolder()

@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -21,4 +22,13 @@ WorldSetting::WorldSetting(bool withShippedLanguages)
 World::World(bool withShippedLanguages, QByteArray codePageName)
     : WorldSetting(withShippedLanguages), Program(WorldSetting::toolkit, AnsiCodePage(std::move(codePageName)))
 {
+}
+
+QWidget& World::WindowNamed(std::string_view name) const
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{menuEditor.get(), colourEditor.get(), sectionEditor.get(),
+                                                           about.get()})
+        if (window->objectName().toStdString() == name)
+            return *window;
+    throw std::runtime_error("the program has no window named " + std::string(name));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Program.h"
 #include "ScriptedToolkit.h"
@@ -23,6 +24,9 @@ struct World : WorldSetting, Program {
 
     // The scripted toolkit, not the record's view of it as a plain Toolkit.
     using WorldSetting::toolkit;
+
+    // The window of that name, Form1 to Form4; one the program lacks fails the test there.
+    QWidget& WindowNamed(std::string_view name) const;
 
     // The base folder's file as the program names it.
     std::string File(const std::string& relative) const { return folder.Base() + "/" + relative; }

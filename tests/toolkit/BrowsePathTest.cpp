@@ -153,6 +153,30 @@ TEST_F(ChosenFile, NotYetExistingIsStoredAsTyped)
     EXPECT_TRUE(Stored("later/run.exe").endsWith(StoredTail("later\\run.exe")));
 }
 
+// Where Browse opens: the folder of the entry's file, sought below each root in
+// turn, else the folder of the file chosen last.
+TEST_F(ChosenFile, BrowseOpensInTheFolderOfTheStoredFileElseInTheLastOne)
+{
+    folder.Write("disc/Tools/run.exe", "");
+    folder.Write("volume/Setup/setup.exe", "");
+    const QString base = QString::fromStdString(folder.Base());
+    const QStringList roots{base + "/disc", base + "/volume"};
+    const QString last = base + "/last";
+    struct Case {
+        const char* stored;
+        QString opens;
+    };
+    for (const auto& [stored, opens] :
+         {Case{"\\Tools\\run.exe", base + "/disc/Tools"}, Case{"\\Setup\\setup.exe", base + "/volume/Setup"},
+          Case{"\\Tools\\other.exe", base + "/disc/Tools"},  // the file gone, its folder still there
+          Case{"\\Gone\\run.exe", last}, Case{"", last}, Case{"\\", base + "/disc"}})
+        EXPECT_EQ(BrowseFolder(QString::fromLatin1(stored), roots, last), opens) << stored;
+    // The system's root as a volume root: no doubled separator.
+    EXPECT_EQ(BrowseFolder(QString(base).replace('/', '\\') + "\\disc\\Tools\\run.exe", {"/"}, last),
+              base + "/disc/Tools");
+    EXPECT_EQ(BrowseFolder("\\Tools\\run.exe", {}, QString()), QString());  // the first Browse
+}
+
 #endif
 
 }  // namespace

@@ -4,14 +4,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "QtToolkit.h"
+#include "QtTranslations.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -78,6 +85,28 @@ TEST(QtToolkit, ErrorBoxAddsTheFullStopOnce)
     EXPECT_EQ(WithFullStop("Done."), "Done.");
 }
 
+// Yes and No, and the colour dialog's buttons, come from Debian's Qt translations.
+TEST(QtTranslations, GiveQtsOwnTextsInTheUsersLanguage)
+{
+    struct Case {
+        const char* locale;
+        QString yes, no;
+    };
+    for (const Case& c : {Case{"de_DE", "Ja", "Nein"}, Case{"uk_UA", "Так", "Ні"}}) {
+        QTranslator* translator = LoadQtTranslations(*qApp, QLocale(QString::fromLatin1(c.locale)));
+        ASSERT_NE(translator, nullptr) << c.locale;
+        QtToolkit toolkit;
+        bool answer = false;
+        const SeenBox seen = WhenBoxOpens(c.yes, [&] { answer = toolkit.AskYesNo(nullptr, "?", "!!!"); });
+        EXPECT_TRUE(answer) << c.locale;
+        EXPECT_TRUE(seen.buttons.contains(c.no)) << c.locale;
+        EXPECT_NE(QCoreApplication::translate("QColorDialog", "&Add to Custom Colors"), "&Add to Custom Colors");
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(LoadQtTranslations(*qApp, QLocale(QLocale::Yoruba)), nullptr);  // Qt has none: its texts stay English
+}
+
 bool Offered(QColor colour)
 {
     for (int i = 0; i < QColorDialog::customCount(); ++i)
@@ -114,6 +143,110 @@ TEST(QtToolkit, ColourDialogKeepsCustomColoursForTheRunAndOnlyWhenAccepted)
     AddCustomColour(toolkit, QColor(70, 80, 90), false, [] { EXPECT_TRUE(Offered(QColor(40, 50, 60))); });
     AddCustomColour(toolkit, QColor(70, 80, 90), false, [] { EXPECT_FALSE(Offered(QColor(70, 80, 90))); });
     EXPECT_EQ(QColorDialog::customColor(0), QColor(1, 2, 3));  // the shared store as it was
+}
+
+// Presses the button of the modal dialog's button box that has the role.
+void Press(QDialog* dialog, QDialogButtonBox::ButtonRole role)
+{
+    const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAbstractButton* button : buttons->buttons())
+        if (buttons->buttonRole(button) == role)
+            return QTest::mouseClick(button, Qt::LeftButton);
+    FAIL() << "no button of role " << role;
+}
+
+// Runs the toolkit's file dialog as a user would: looks at the name it offers,
+// types another, then opens it or cancels.
+struct FileDialogRun {
+    bool result = false;
+    QString offered;
+};
+
+FileDialogRun ChooseFile(QtToolkit& toolkit, FileDialogSpec& spec, const QString& typed, bool open)
+{
+    FileDialogRun run;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        run.offered = name->text();
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        Press(dialog, open ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
+        if (dialog->isVisible())  // Open stays disabled for a file that does not exist
+            dialog->reject();
+    });
+    run.result = toolkit.RunFileDialog(nullptr, spec);
+    return run;
+}
+
+TEST(QtToolkit, FileDialogGivesTheChosenFileAndACancelKeepsTheNameItHad)
+{
+    TempFolder folder;
+    folder.Write("Languages/German.lng", "");
+    folder.Write("Languages/English.lng", "");
+    const QString languages = QString::fromStdString(folder.Base() + "/Languages");
+    const QString english = QDir::toNativeSeparators(languages + "/English.lng");
+    QtToolkit toolkit;
+    FileDialogSpec spec{"Choose language", "Language Files|*.lng", languages, english, true, true};
+
+    const FileDialogRun opened = ChooseFile(toolkit, spec, "German.lng", true);
+    EXPECT_TRUE(opened.result);
+    EXPECT_EQ(opened.offered.toStdString(), "English.lng");
+    EXPECT_EQ(spec.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
+
+    const FileDialogRun cancelled = ChooseFile(toolkit, spec, "English.lng", false);
+    EXPECT_FALSE(cancelled.result);
+    EXPECT_EQ(cancelled.offered.toStdString(), "German.lng");
+    EXPECT_EQ(spec.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
+
+    const FileDialogRun missing = ChooseFile(toolkit, spec, "Missing.lng", true);
+    EXPECT_FALSE(missing.result);
+    EXPECT_EQ(spec.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
+}
+
+// Runs the toolkit's colour dialog as a user would: looks at the colour it
+// offers, picks another, then takes it or cancels.
+struct ColourDialogRun {
+    bool result = false;
+    QColor offered;
+};
+
+ColourDialogRun ChooseColour(QtToolkit& toolkit, QColor& colour, QColor picked, bool take)
+{
+    ColourDialogRun run;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        run.offered = dialog->currentColor();
+        auto* html = dialog->findChild<QLineEdit*>();  // the colour's "#RRGGBB" field
+        ASSERT_NE(html, nullptr);
+        html->selectAll();
+        QTest::keyClicks(html, picked.name());
+        Press(dialog, take ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
+    });
+    run.result = toolkit.RunColourDialog(nullptr, colour);
+    return run;
+}
+
+TEST(QtToolkit, ColourDialogGivesTheTakenColourAndACancelKeepsTheColourItHad)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QtToolkit toolkit;
+    QColor colour(Qt::black);
+    const ColourDialogRun taken = ChooseColour(toolkit, colour, QColor(0, 0, 255), true);
+    EXPECT_TRUE(taken.result);
+    EXPECT_EQ(taken.offered, QColor(Qt::black));
+    EXPECT_EQ(colour, QColor(0, 0, 255));
+
+    const ColourDialogRun cancelled = ChooseColour(toolkit, colour, QColor(255, 0, 0), false);
+    EXPECT_FALSE(cancelled.result);
+    EXPECT_EQ(cancelled.offered, QColor(0, 0, 255));
+    EXPECT_EQ(colour, QColor(0, 0, 255));
 }
 
 }  // namespace

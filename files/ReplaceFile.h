@@ -1,0 +1,37 @@
+// Replacing a file's content so that what the user had is never lost: a reader
+// sees the old file or the new one, never a part, and the file keeps its link,
+// its permissions and its other names.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "WriteResult.h"
+
+namespace platform {
+
+// Replaces the content of the file at path. The bytes go to a fresh temporary
+// file beside it (a hidden name, made exclusively, never through a link), which
+// is flushed to disk and renamed over the old file; the folder is flushed after.
+// A symbolic link is kept and the file it points to replaced. A file with other
+// hard links, or in a folder that takes no new file, is written in place.
+// A read-only file is refused. A failure names path and why, the old file then
+// left as it was (but for a failure in place) and no temporary file left behind.
+WriteResult ReplaceFileContent(const std::string& path, std::string_view content);
+
+// The steps of a replacement that a device can fail with no test able to cause it.
+enum class ReplaceStep { Write, Flush, Close, Rename };
+
+// For tests: every replacement fails at failingStep with error, and tries the
+// names in temporaryNames first (so that a test can plant something at one).
+struct ReplaceSeam {
+    std::optional<ReplaceStep> failingStep;
+    std::error_code error;
+    std::deque<std::string> temporaryNames;
+};
+ReplaceSeam& ReplaceSeamForTesting();
+
+}  // namespace platform

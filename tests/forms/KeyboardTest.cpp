@@ -1,0 +1,183 @@
+// The keyboard reaches every working button: Alt and the underlined letter of
+// its caption in each shipped language, a click that leaves the focus on the
+// button, and Escape on the windows that close like dialogs.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "Named.h"
+#include "World.h"
+
+namespace {
+
+// Starts in language file (empty: the fallback English) and shows window, active.
+QWidget& ShowActive(World& world, const char* language, const char* window)
+{
+    if (*language != '\0') {
+        world.toolkit.fileAnswers = {QString::fromStdString(world.File(std::string("Languages/") + language))};
+        world.menuEditor->BitBtn1Click();
+    }
+    world.menuEditor->show();
+    if (std::string_view(window) == "Form2")
+        world.menuEditor->ColourClick();
+    else if (std::string_view(window) == "Form3")
+        world.menuEditor->RedaktorClick();
+    QWidget& shown = world.WindowNamed(window);
+    shown.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+    return shown;
+}
+
+// The buttons of each window that a shortcut letter may press.
+std::vector<const char*> WorkingButtons(std::string_view window)
+{
+    if (window == "Form2")
+        return {"New", "Load", "Save", "Fon", "FonF"};
+    if (window == "Form3")
+        return {"New", "Load", "Save", "Browse"};
+    return {"New", "Load", "Save"};
+}
+
+struct Shortcut {
+    const char* language;  // a shipped file; empty: English, the fallback
+    const char* codePage;
+    const char* window;
+    char16_t letter;
+    const char* button;
+};
+
+void PrintTo(const Shortcut& s, std::ostream* os)
+{
+    *os << (*s.language ? s.language : "English") << ' ' << s.window << " Alt+"
+        << QString(QChar(s.letter)).toStdString() << ' ' << s.button;
+}
+
+class AltLetter : public ::testing::TestWithParam<Shortcut> {};
+
+TEST_P(AltLetter, RunsTheButtonItNames)
+{
+    const Shortcut& s = GetParam();
+    World world(true, s.codePage);
+    QWidget& window = ShowActive(world, s.language, s.window);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::map<std::string, QSignalSpy*> clicks;
+    for (const char* name : WorkingButtons(s.window)) {
+        spies.push_back(std::make_unique<QSignalSpy>(&Named<QAbstractButton>(window, name), &QAbstractButton::clicked));
+        clicks[name] = spies.back().get();
+    }
+    QSignalSpy& named = *clicks.at(s.button);
+    // Through the window, as the keyboard's Alt and letter arrive.
+    const QChar letter(s.letter);
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                        QString(letter.toLower()), Qt::AltModifier);
+    // A shortcut presses the button for a moment, as a click would.
+    EXPECT_TRUE(named.count() == 1 || named.wait(10000));
+    for (const auto& [name, spy] : clicks)
+        EXPECT_EQ(spy->count(), name == s.button ? 1 : 0) << name;
+}
+
+constexpr char kEnglish[] = "";
+constexpr char kGerman[] = "German.lng";
+constexpr char kUkrainian[] = "Ukrainian.lng";
+
+INSTANTIATE_TEST_SUITE_P(
+    English, AltLetter,
+    ::testing::Values(Shortcut{kEnglish, "windows-1252", "Form1", u'n', "New"},
+                      Shortcut{kEnglish, "windows-1252", "Form1", u'L', "Load"},
+                      Shortcut{kEnglish, "windows-1252", "Form1", u'S', "Save"},
+                      Shortcut{kEnglish, "windows-1252", "Form2", u'D', "New"},
+                      Shortcut{kEnglish, "windows-1252", "Form2", u'L', "Load"},
+                      Shortcut{kEnglish, "windows-1252", "Form2", u'S', "Save"},
+                      Shortcut{kEnglish, "windows-1252", "Form2", u'B', "Fon"},  // not the sample's Browse CD
+                      Shortcut{kEnglish, "windows-1252", "Form2", u'C', "FonF"},
+                      Shortcut{kEnglish, "windows-1252", "Form3", u'N', "New"},
+                      Shortcut{kEnglish, "windows-1252", "Form3", u'L', "Load"},
+                      Shortcut{kEnglish, "windows-1252", "Form3", u'S', "Save"},
+                      Shortcut{kEnglish, "windows-1252", "Form3", u'B', "Browse"}));  // not Browse CD or Back
+
+INSTANTIATE_TEST_SUITE_P(
+    German, AltLetter,
+    ::testing::Values(Shortcut{kGerman, "windows-1252", "Form1", u'N', "New"},
+                      Shortcut{kGerman, "windows-1252", "Form1", u'L', "Load"},
+                      Shortcut{kGerman, "windows-1252", "Form1", u'S', "Save"},
+                      Shortcut{kGerman, "windows-1252", "Form2", u'T', "New"},
+                      Shortcut{kGerman, "windows-1252", "Form2", u'L', "Load"},
+                      Shortcut{kGerman, "windows-1252", "Form2", u'S', "Save"},
+                      Shortcut{kGerman, "windows-1252", "Form2", u'H', "Fon"},
+                      Shortcut{kGerman, "windows-1252", "Form2", u'F', "FonF"},
+                      Shortcut{kGerman, "windows-1252", "Form3", u'N', "New"},
+                      Shortcut{kGerman, "windows-1252", "Form3", u'L', "Load"},
+                      Shortcut{kGerman, "windows-1252", "Form3", u'S', "Save"},
+                      Shortcut{kGerman, "windows-1252", "Form3", u'W', "Browse"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Ukrainian, AltLetter,
+    ::testing::Values(Shortcut{kUkrainian, "windows-1251", "Form1", u'н', "New"},
+                      Shortcut{kUkrainian, "windows-1251", "Form1", u'в', "Load"},
+                      Shortcut{kUkrainian, "windows-1251", "Form1", u'з', "Save"},
+                      Shortcut{kUkrainian, "windows-1251", "Form2", u'с', "New"},
+                      Shortcut{kUkrainian, "windows-1251", "Form2", u'в', "Load"},
+                      Shortcut{kUkrainian, "windows-1251", "Form2", u'з', "Save"},
+                      Shortcut{kUkrainian, "windows-1251", "Form2", u'т', "Fon"},
+                      Shortcut{kUkrainian, "windows-1251", "Form2", u'к', "FonF"},
+                      Shortcut{kUkrainian, "windows-1251", "Form3", u'н', "New"},
+                      Shortcut{kUkrainian, "windows-1251", "Form3", u'в', "Load"},
+                      Shortcut{kUkrainian, "windows-1251", "Form3", u'з', "Save"},
+                      Shortcut{kUkrainian, "windows-1251", "Form3", u'о', "Browse"}));
+
+// The player's own buttons show their letter underlined and take none.
+TEST(InertButtons, ShowTheirLetterButTakeNoShortcut)
+{
+    World world;
+    world.menuEditor->RedaktorClick();
+    world.menuEditor->ColourClick();
+    for (QToolButton* button : {world.menuEditor->Back, world.menuEditor->SpeedButton2, world.colourEditor->Browse,
+                                world.colourEditor->Exit, world.sectionEditor->SpeedButton1,
+                                world.sectionEditor->SpeedButton2}) {
+        EXPECT_TRUE(button->text().contains('&')) << button->text().toStdString();
+        EXPECT_TRUE(button->shortcut().isEmpty()) << button->text().toStdString();
+    }
+}
+
+// As a Windows button does: after a click Enter presses that button, not the
+// window's default one.
+TEST(ClickedButtons, TakeTheFocusThoughNoTabStop)
+{
+    World world;
+    TForm1& form = *world.menuEditor;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (QPushButton* button : {form.New, form.Load, form.Save, form.Redaktor}) {
+        world.model.MenuSaved = false;  // the Section editor asks, is told No, and stays hidden
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(button->hasFocus()) << button->text().toStdString();
+        EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << button->text().toStdString();
+    }
+    QSignalSpy saves(form.Save, &QAbstractButton::clicked);
+    QTest::mouseClick(form.Save, Qt::LeftButton);
+    QTest::keyClick(form.Save, Qt::Key_Return);
+    EXPECT_EQ(saves.count(), 2);
+    EXPECT_FALSE(world.colourEditor->isVisible());
+}
+
+TEST(Escape, ClosesTheColourEditorAndTheAboutWindow)
+{
+    World world;
+    world.menuEditor->show();
+    for (QWidget* window : {static_cast<QWidget*>(world.colourEditor.get()), static_cast<QWidget*>(world.about.get())}) {
+        ShowOrRaise(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(world.menuEditor->isVisible());
+}
+
+}  // namespace
