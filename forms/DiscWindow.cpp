@@ -63,6 +63,7 @@ DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
     MakeToolWindow(this, At("DiscWindow"), false);
     setFont(MsSansSerif(11));
     CreateControls();
+    CloseOnEscape(this);
     CentreOnScreen(this);
 }
 
@@ -84,14 +85,17 @@ void DiscWindow::CreateControls()
     Shape1 = new Shape(this, At("Shape1"));
     Label1 = MakeLabel(this, At("Label1"), true);
     EPlayer = MakeEdit(this, At("EPlayer"));
+    Label1->setBuddy(EPlayer);
     EPlayer->setReadOnly(true);
     BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
     Label2 = MakeLabel(this, At("Label2"), true);
     EIcon = MakeEdit(this, At("EIcon"));
+    Label2->setBuddy(EIcon);
     EIcon->setReadOnly(true);
     BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
     Label3 = MakeLabel(this, At("Label3"), true);
     ELabel = MakeEdit(this, At("ELabel"));
+    Label3->setBuddy(ELabel);
     ELabel->setMaxLength(kLabelCharacters);
     WriteAutorun = MakeButton(this, At("WriteAutorun"), true);
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);

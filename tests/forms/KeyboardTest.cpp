@@ -28,6 +28,8 @@ QWidget& ShowActive(World& world, const char* language, const char* window)
         world.menuEditor->ColourClick();
     else if (std::string_view(window) == "Form3")
         world.menuEditor->RedaktorClick();
+    else if (std::string_view(window) == "DiscWindow")
+        world.menuEditor->MakeDiscClick();
     QWidget& shown = world.WindowNamed(window);
     shown.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
@@ -41,6 +43,9 @@ std::vector<const char*> WorkingButtons(std::string_view window)
         return {"New", "Load", "Save", "Fon", "FonF"};
     if (window == "Form3")
         return {"New", "Load", "Save", "Browse"};
+    // Its two Browse buttons share one letter, which moves the focus between them.
+    if (window == "DiscWindow")
+        return {"CheckAgain", "WriteAutorun", "MakeImage"};
     return {"New", "Load", "Save"};
 }
 
@@ -99,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kEnglish, "windows-1252", "Form3", u'N', "New"},
                       Shortcut{kEnglish, "windows-1252", "Form3", u'L', "Load"},
                       Shortcut{kEnglish, "windows-1252", "Form3", u'S', "Save"},
-                      Shortcut{kEnglish, "windows-1252", "Form3", u'B', "Browse"}));  // not Browse CD or Back
+                      Shortcut{kEnglish, "windows-1252", "Form3", u'B', "Browse"},  // not Browse CD or Back
+                      Shortcut{kEnglish, "windows-1252", "DiscWindow", u'h', "CheckAgain"},
+                      Shortcut{kEnglish, "windows-1252", "DiscWindow", u'W', "WriteAutorun"},
+                      Shortcut{kEnglish, "windows-1252", "DiscWindow", u'i', "MakeImage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     German, AltLetter,
@@ -114,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kGerman, "windows-1252", "Form3", u'N', "New"},
                       Shortcut{kGerman, "windows-1252", "Form3", u'L', "Load"},
                       Shortcut{kGerman, "windows-1252", "Form3", u'S', "Save"},
-                      Shortcut{kGerman, "windows-1252", "Form3", u'W', "Browse"}));
+                      Shortcut{kGerman, "windows-1252", "Form3", u'W', "Browse"},
+                      Shortcut{kGerman, "windows-1252", "DiscWindow", u'p', "CheckAgain"},
+                      Shortcut{kGerman, "windows-1252", "DiscWindow", u's', "WriteAutorun"},
+                      Shortcut{kGerman, "windows-1252", "DiscWindow", u'A', "MakeImage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Ukrainian, AltLetter,
@@ -129,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kUkrainian, "windows-1251", "Form3", u'н', "New"},
                       Shortcut{kUkrainian, "windows-1251", "Form3", u'в', "Load"},
                       Shortcut{kUkrainian, "windows-1251", "Form3", u'з', "Save"},
-                      Shortcut{kUkrainian, "windows-1251", "Form3", u'о', "Browse"}));
+                      Shortcut{kUkrainian, "windows-1251", "Form3", u'о', "Browse"},
+                      Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'п', "CheckAgain"},
+                      Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'з', "WriteAutorun"},
+                      Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'б', "MakeImage"}));
 
 // The player's own buttons show their letter underlined and take none.
 TEST(InertButtons, ShowTheirLetterButTakeNoShortcut)
@@ -167,11 +181,11 @@ TEST(ClickedButtons, TakeTheFocusThoughNoTabStop)
     EXPECT_FALSE(world.colourEditor->isVisible());
 }
 
-TEST(Escape, ClosesTheColourEditorAndTheAboutWindow)
+TEST(Escape, ClosesTheColourEditorTheAboutWindowAndTheDiscWindow)
 {
     World world;
     world.menuEditor->show();
-    for (QWidget* window : {static_cast<QWidget*>(world.colourEditor.get()), static_cast<QWidget*>(world.about.get())}) {
+    for (QWidget* window : {&world.WindowNamed("Form2"), &world.WindowNamed("Form4"), &world.WindowNamed("DiscWindow")}) {
         ShowOrRaise(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Escape);
