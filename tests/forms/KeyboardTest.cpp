@@ -3,6 +3,7 @@
 // button, and Escape on the windows that close like dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'п', "CheckAgain"},
                       Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'з', "WriteAutorun"},
                       Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'б', "MakeImage"}));
+
+// Two buttons with one letter, as Windows has it: the letter moves the focus
+// between them and presses neither; Space then presses the one it is on.
+TEST(SharedLetter, MovesTheFocusBetweenTheDiscWindowsBrowseButtons)
+{
+    World world;
+    QWidget& window = ShowActive(world, kEnglish, "DiscWindow");
+    auto& player = Named<QAbstractButton>(window, "BrowsePlayer");
+    auto& icon = Named<QAbstractButton>(window, "BrowseIcon");
+    QSignalSpy playerClicks(&player, &QAbstractButton::clicked);
+    QSignalSpy iconClicks(&icon, &QAbstractButton::clicked);
+    std::vector<QWidget*> focused;
+    for (int press = 0; press < 2; ++press) {
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_B, QStringLiteral("b"), Qt::AltModifier);
+        focused.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(focused, (std::vector<QWidget*>{&player, &icon}));
+    EXPECT_EQ(playerClicks.count() + iconClicks.count(), 0);
+    world.toolkit.fileAnswers = {std::nullopt};
+    QTest::keyClick(&icon, Qt::Key_Space);
+    EXPECT_EQ(iconClicks.count(), 1);
+}
 
 // The player's own buttons show their letter underlined and take none.
 TEST(InertButtons, ShowTheirLetterButTakeNoShortcut)
