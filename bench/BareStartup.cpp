@@ -25,7 +25,7 @@ struct Controls {
 
 // Counted from the Menu editor, Colour editor, Section editor, About window and menu preview.
 constexpr Controls kWindows[] = {
-    {539, 347, 4, 2, 9, 12, 3, 0},
+    {564, 347, 4, 2, 10, 12, 3, 0},
     {508, 338, 2, 0, 9, 12, 2, 0},
     {508, 393, 6, 3, 5, 12, 3, 1},
     {281, 146, 4, 0, 2, 0, 1, 0},

@@ -21,10 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
-# The Qt libraries come from the linked ones; the platform plugins are loaded
-# at run time, and the icons go into the theme that hicolor-icon-theme sets up.
+# The Qt libraries come from the linked ones; libisofs (for the disc image)
+# and the platform plugins are loaded at run time, and the icons go into the
+# theme that hicolor-icon-theme sets up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, hicolor-icon-theme, libisofs6")
 # SVG icon themes need Qt's SVG plugin, the button pictures an icon theme, and
 # Qt's own texts (Yes, No, the dialogs) its translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

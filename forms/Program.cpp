@@ -12,4 +12,9 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, s
     windows.about = about.get();
     menuPreview = std::make_unique<MenuPreview>(*this);
     windows.menuPreview = menuPreview.get();
+    windows.disc = [this]() -> DiscWindow& {
+        if (!disc)
+            disc = std::make_unique<DiscWindow>(*this);
+        return *disc;
+    };
 }

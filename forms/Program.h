@@ -1,10 +1,12 @@
 // One run of the program: the world record and its windows, created in
-// their order. The program entry builds one, and so do the window tests and
-// the start-up benchmark, so that each gets the same world.
+// their order (the four of the menu, the menu preview; the disc window when
+// it is first opened). The program entry builds one, and so do the window
+// tests and the start-up benchmark, so that each gets the same world.
 #pragma once
 
 #include <memory>
 
+#include "DiscWindow.h"
 #include "MenuPreview.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -23,4 +25,5 @@ struct Program : Workspace {
     std::unique_ptr<TForm3> sectionEditor;
     std::unique_ptr<TForm4> about;
     std::unique_ptr<MenuPreview> menuPreview;
+    std::unique_ptr<DiscWindow> disc;  // none until first opened
 };

@@ -12,6 +12,8 @@
 
 #include "ByteLimits.h"
 #include "Composition.h"
+#include "DiscTexts.h"
+#include "DiscWindow.h"
 #include "FieldText.h"
 #include "FileNames.h"
 #include "FileNameText.h"
@@ -28,7 +30,8 @@
 namespace {
 
 constexpr Place kPlaces[] = {
-    {"Form1", {0, 0, 539, 347}},
+    // The designed 514 pixels, then the preview's button and the disc's.
+    {"Form1", {0, 0, 564, 347}},
     {"New", {0, 0, 73, 25}},
     {"Load", {72, 0, 89, 25}},
     {"Save", {160, 0, 89, 25}},
@@ -37,6 +40,7 @@ constexpr Place kPlaces[] = {
     {"BitBtn1", {464, 0, 25, 25}},
     {"BitBtn4", {488, 0, 25, 25}},
     {"TryMenu", {513, 0, 25, 25}},
+    {"MakeDisc", {538, 0, 25, 25}},
     {"Shape1", {8, 32, 497, 249}},
     {"Shape3", {16, 40, 481, 169}},
     {"SB1", {24, 48, 225, 25}},
@@ -110,6 +114,8 @@ void TForm1::CreateControls()
     BitBtn4->setAccessibleName(QStringLiteral("About"));
     TryMenu = MakeButton(this, At("TryMenu"), true);
     SetPicture(TryMenu, "media-playback-start", QStyle::SP_MediaPlay);
+    MakeDisc = MakeButton(this, At("MakeDisc"), true);
+    SetPicture(MakeDisc, "media-optical", QStyle::SP_DriveCDIcon);
 
     Shape1 = new Shape(this, At("Shape1"));
     Shape3 = new Shape(this, At("Shape3"));
@@ -189,6 +195,7 @@ void TForm1::CreateControls()
     connect(Redaktor, &QPushButton::clicked, this, [this] { RedaktorClick(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(MakeDisc, &QPushButton::clicked, this, [this] { MakeDiscClick(); });
     connect(TryMenu, &QPushButton::clicked, this, [this] { TryMenuClick(); });
     auto* tryMenuKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(tryMenuKey, &QShortcut::activated, this, [this] { TryMenuClick(); });
@@ -212,6 +219,8 @@ void TForm1::ApplyLanguageCaptions()
     const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
     TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
     TryMenu->setAccessibleName(tryMenu);
+    MakeDisc->setToolTip(w_.Text(kMakeTheDiscLine));
+    MakeDisc->setAccessibleName(w_.Text(kMakeTheDiscLine));
 }
 
 void TForm1::ShowMenuCaptions()
@@ -384,6 +393,11 @@ void TForm1::BitBtn4Click()
 void TForm1::TryMenuClick()
 {
     w_.windows.menuPreview->Open();
+}
+
+void TForm1::MakeDiscClick()
+{
+    ShowOrRaise(&w_.windows.disc());
 }
 
 void TForm1::BitBtn1Click()

@@ -30,6 +30,7 @@ public:
     QPushButton* BitBtn1;
     QPushButton* BitBtn4;
     QPushButton* TryMenu;  // opens the menu preview, as F5 does
+    QPushButton* MakeDisc;  // opens the disc window
     Shape* Shape1;
     Shape* Shape3;
     std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
@@ -69,6 +70,7 @@ public:
     void BitBtn4Click();
     void BitBtn1Click();
     void TryMenuClick();
+    void MakeDiscClick();
 
     // The Save command; a file that could not be written is reported.
     void SaveProject();

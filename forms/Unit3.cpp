@@ -359,8 +359,9 @@ void TForm3::BrowseClick()
     if (!chosen)
         return;  // a cancel keeps the entry's path
     lastBrowseFolder_ = QFileInfo(fileName).absolutePath();
+    const QString discFolder = FileNameText(ProjectFolderName(w_.baseDirectory));
     // A cut path would name another file.
-    std::string path = w_.codePage.ToBytes(BrowsePath(fileName));
+    std::string path = w_.codePage.ToBytes(BrowsePath(fileName, discFolder));
     if (path.size() > kPathLimit) {
         w_.toolkit.ShowError(this, QStringLiteral("The file \"%1\" cannot be chosen: its path on the disc would be "
                                                   "longer than the %2 bytes an entry can hold")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class MenuPreview;
+class DiscWindow;
 
 // The windows, filled in as they are created.
 struct Windows {
@@ -26,6 +28,8 @@ struct Windows {
     TForm3* sectionEditor = nullptr;
     TForm4* about = nullptr;
     MenuPreview* menuPreview = nullptr;
+    // The disc window, made when it is first opened, so that start-up does not pay for it.
+    std::function<DiscWindow&()> disc;
 };
 
 struct Workspace {

@@ -1,7 +1,8 @@
 // Program entry: the application, the windows in their order, the message loop.
 #include <QApplication>
+#include <cstdio>
 #include <exception>
-#include <iostream>
+#include <sstream>
 
 #include "CommandLine.h"
 #include "Pictures.h"
@@ -36,13 +37,20 @@ void AnswerInTheStartingConsole()
 
 int main(int argc, char* argv[])
 {
+    // Before Qt starts, which would need a display and take arguments of its own.
+    // Through strings, so that a start without arguments sets up no C++ streams
+    // (the standard ones and their locale cost start-up 0.4 MiB).
+    if (argc > 1) {
 #ifdef _WIN32
-    if (argc > 1)
         AnswerInTheStartingConsole();
 #endif
-    // Before Qt starts, which would need a display and take arguments of its own.
-    if (const auto exitCode = AnswerArguments({argv + 1, argv + argc}, VARNADEL_VERSION, std::cout, std::cerr))
-        return *exitCode;
+        std::ostringstream out, err;
+        const auto exitCode = AnswerArguments({argv + 1, argv + argc}, VARNADEL_VERSION, out, err);
+        std::fputs(out.str().c_str(), stdout);
+        std::fputs(err.str().c_str(), stderr);
+        if (exitCode)
+            return *exitCode;
+    }
     QApplication application(argc, argv);
     LoadQtTranslations(application);
     QApplication::setApplicationName(kApplicationTitle);

@@ -7,18 +7,13 @@
 
 // Every language file has had these lines from the start.
 inline constexpr int kFirstLanguageLines = 30;
-// The lines after them came later: a file that lacks one leaves its text as it was.
-inline constexpr int kLanguageLines = 32;
+// The lines after them came later (the menu's preview and the disc): a file
+// that lacks one leaves its text as it was.
+inline constexpr int kLanguageLines = 60;
 
 // The table before any file is read: the first lines empty, the later ones in
 // English, so that a language file written before them still shows a text.
-inline std::array<std::string, kLanguageLines> BuiltInLanguageTexts()
-{
-    std::array<std::string, kLanguageLines> texts;
-    texts[30] = "&Try the menu";
-    texts[31] = "This programme is not on the disc:";
-    return texts;
-}
+std::array<std::string, kLanguageLines> BuiltInLanguageTexts();
 
 struct LanguageTable {
     std::array<std::string, kLanguageLines> entries = BuiltInLanguageTexts();  // each at most 255 bytes

@@ -1,8 +1,8 @@
 # The one list of the Debian packages that every job of this project needs;
 # each script installs the lists of its own job.
-BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev)
+BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libisofs-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib xorriso)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian binutils)
 # A fresh Debian 12 root for scripts/test-fresh-root.sh.

@@ -3,9 +3,9 @@
 # it (any error or warning fails), unpacks it into a scratch root and checks
 # what a user gets: dependencies this system can satisfy, a valid desktop entry
 # and metainfo whose command and icon are in the package, programs without a
-# RUNPATH, an installed program that starts, and a launcher that seeds a fresh
-# working folder where the first Save succeeds. The package is left in
-# BUILD_FOLDER/package/.
+# RUNPATH, an installed program that starts, a varnadel-disc that checks and
+# makes an image, and a launcher that seeds a fresh working folder where the
+# first Save succeeds. The package is left in BUILD_FOLDER/package/.
 # Usage: test-package.sh [BUILD_FOLDER]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ grep -v '^running with root privileges' <<<"$report" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 qt6-qpa-plugins libisofs6; do
     [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
@@ -54,6 +54,9 @@ for program in "$usr"/bin/* "$usr"/libexec/varnadel/*; do
         fail "$program carries a library search path"
     fi
 done
+
+# The image loads libisofs only when it is made: the package's command makes one.
+tests/command/disc-command.sh "$usr/bin/varnadel-disc" "$usr/share/varnadel/Languages"
 
 export QT_QPA_PLATFORM=xcb
 tests/smoke/with-x-server.sh tests/smoke/smoke.sh "$usr/libexec/varnadel/varnadel" "$usr/share/varnadel/Languages"

@@ -39,6 +39,32 @@ class DropDownList : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
+    // The dropped-down list takes the field's colours and font when it is
+    // first needed: making it at once (asking for it, or a font change, does)
+    // would build the popup, its list view and scroll bars at every start.
+    void showPopup() override
+    {
+        if (!popupMade_) {
+            popupMade_ = true;
+            SetBackground(view(), palette().color(QPalette::Base));
+            SetTextColour(view(), palette().color(QPalette::Text));
+            view()->window()->setFont(font());
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !popupMade_)
+            QWidget::changeEvent(event);
+        else
+            QComboBox::changeEvent(event);
+    }
+
+private:
+    bool popupMade_ = false;
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -220,11 +246,8 @@ QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& b
 {
     auto* list = new DropDownList(parent);
     PutAt(list, place);
-    list->setEditable(false);
-    for (QWidget* part : std::initializer_list<QWidget*>{list, list->view()}) {
-        SetBackground(part, background);
-        SetTextColour(part, text);
-    }
+    SetBackground(list, background);
+    SetTextColour(list, text);
     return list;
 }
 

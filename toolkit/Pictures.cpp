@@ -96,6 +96,7 @@ const char* CommonStyleFile(QStyle::StandardPixmap which)
     case QStyle::SP_DialogResetButton: return "standardbutton-clear";
     case QStyle::SP_ArrowBack: return QGuiApplication::isRightToLeft() ? "right" : "left";
     case QStyle::SP_MediaPlay: return "media-play";
+    case QStyle::SP_DriveCDIcon: return "cdr";
     default: return nullptr;
     }
 }

@@ -83,9 +83,9 @@ bool QtToolkit::RunFileDialog(QWidget* parent, FileDialogSpec& dialog)
     QFileDialog box(parent, dialog.title, dialog.directory);
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setOption(QFileDialog::ReadOnly, false);
-    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setAcceptMode(dialog.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(dialog.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    box.setOption(QFileDialog::DontConfirmOverwrite);
+    box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.saving);
     if (!dialog.filter.isEmpty())
         box.setNameFilter(QtFilter(dialog.filter));
     box.setSizeGripEnabled(true);

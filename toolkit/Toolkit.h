@@ -19,6 +19,7 @@ struct FileDialogSpec {
     QString fileName;    // kept between uses
     bool pathMustExist = false;
     bool fileMustExist = false;
+    bool saving = false;  // a file to write: asks before one is replaced
 };
 
 class Toolkit {

@@ -30,7 +30,8 @@ class AccessibleName : public ::testing::TestWithParam<Reading> {};
 TEST_P(AccessibleName, SaysWhatTheControlIs)
 {
     World world;
-    world.menuEditor->RedaktorClick();  // the Section editor's captions come with its first show
+    world.menuEditor->RedaktorClick();  // the Section editor's and the disc window's captions come with their first show
+    world.menuEditor->MakeDiscClick();
     const Reading& r = GetParam();
     EXPECT_EQ(NameRead(&Named(world.WindowNamed(r.window), r.control)), r.name);
 }
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Menu editor: the picture buttons by their hints, the fields by their labels.
         Reading{"Form1", "BitBtn1", "Choose language"}, Reading{"Form1", "BitBtn4", "About"},
-        Reading{"Form1", "TryMenu", "Try the menu"},
+        Reading{"Form1", "TryMenu", "Try the menu"}, Reading{"Form1", "MakeDisc", "Make the disc"},
         Reading{"Form1", "Save", "Save"}, Reading{"Form1", "Edit1", "Name:"},
         Reading{"Form1", "Edit2", "Description:"},
         // Colour editor: the two Font buttons told apart.
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Section editor: the list and the fields by their labels.
         Reading{"Form3", "ComboBox1", "Section:"}, Reading{"Form3", "ENazv", "Name:"},
         Reading{"Form3", "EOpys", "Description:"}, Reading{"Form3", "EPath", "Path:"},
-        Reading{"Form3", "Browse", "Browse"}),
+        Reading{"Form3", "Browse", "Browse"},
+        // Disc window: the fields by their labels.
+        Reading{"DiscWindow", "EPlayer", "Player program:"}, Reading{"DiscWindow", "EIcon", "Icon:"},
+        Reading{"DiscWindow", "ELabel", "Disc label:"}),
     [](const auto& info) { return std::string(info.param.window) + "_" + info.param.control; });
 
 // Button1 only takes the Enter key of the two fields; a screen reader that

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton,
                       QStyle::SP_DesktopIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
                       QStyle::SP_MessageBoxInformation, QStyle::SP_DialogCloseButton, QStyle::SP_DialogResetButton,
-                      QStyle::SP_ArrowBack, QStyle::SP_MediaPlay));
+                      QStyle::SP_ArrowBack, QStyle::SP_MediaPlay, QStyle::SP_DriveCDIcon,
+                      QStyle::SP_BrowserReload));
 
 }  // namespace

@@ -57,8 +57,11 @@ TEST_F(DarkDesktop, SectionListIsFlatNavyWithWhiteText)
     for (const QPoint& blank : {QPoint(300, 2), QPoint(300, 10), QPoint(300, list.height() - 3)})
         EXPECT_EQ(QColor(list.pixel(blank)), kNavy) << blank.y();
     EXPECT_GT(LightPixels(list.copy(0, 0, 150, list.height())), 20);  // the caption
-    EXPECT_EQ(form.ComboBox1->view()->palette().color(QPalette::Base), kNavy);  // dropped down too
+    form.ComboBox1->showPopup();  // dropped down too
+    EXPECT_EQ(form.ComboBox1->view()->palette().color(QPalette::Base), kNavy);
     EXPECT_EQ(form.ComboBox1->view()->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_TRUE(form.ComboBox1->view()->font().bold());
+    form.ComboBox1->hidePopup();
 }
 
 TEST_F(DarkDesktop, PathFieldAndPathBoxAreWhiteOnNavy)

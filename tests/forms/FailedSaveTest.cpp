@@ -1,7 +1,8 @@
-// A Save of any of the three editors that cannot write its file: an error box
-// that names the file and the system's reason (with no project folder, the
-// folder that is missing and what creates it), no "saved" message, the saved
-// flag left false, and whatever was in the file's place left as it was.
+// A Save of any of the three editors, or the disc window's Write autorun.inf,
+// that cannot write its file: an error box that names the file and the
+// system's reason (with no project folder, the folder that is missing and what
+// creates it), no "saved" message, the saved flag left false, and whatever was
+// in the file's place left as it was.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -63,6 +64,13 @@ QPushButton* OpenColourEditor(World& world)
 {
     world.colourEditor->show();
     return world.colourEditor->Save;
+}
+
+QPushButton* OpenDiscWindow(World& world)
+{
+    world.menuEditor->show();
+    QTest::mouseClick(world.menuEditor->MakeDisc, Qt::LeftButton);
+    return world.windows.disc().WriteAutorun;
 }
 
 bool MenuSaved(const World& world) { return world.model.MenuSaved; }
@@ -157,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailedSave{"ColourEditorWithAFileForTheProjectFolder", InTheWay::FileForAFolder, "Project/Autorun/Colour.auf",
                    OpenColourEditor, nullptr},
         FailedSave{"ColourEditorColourFile", InTheWay::FolderForTheFile, "Project/Autorun/Colour.auf",
-                   OpenColourEditor, nullptr}),
+                   OpenColourEditor, nullptr},
+        FailedSave{"DiscWindowAutorunInf", InTheWay::FolderForTheFile, "Project/autorun.inf", OpenDiscWindow,
+                   nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // button, and Escape on the windows that close like dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +29,8 @@ QWidget& ShowActive(World& world, const char* language, const char* window)
         world.menuEditor->ColourClick();
     else if (std::string_view(window) == "Form3")
         world.menuEditor->RedaktorClick();
+    else if (std::string_view(window) == "DiscWindow")
+        world.menuEditor->MakeDiscClick();
     QWidget& shown = world.WindowNamed(window);
     shown.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
@@ -41,6 +44,9 @@ std::vector<const char*> WorkingButtons(std::string_view window)
         return {"New", "Load", "Save", "Fon", "FonF"};
     if (window == "Form3")
         return {"New", "Load", "Save", "Browse"};
+    // Its two Browse buttons share one letter, which moves the focus between them.
+    if (window == "DiscWindow")
+        return {"CheckAgain", "WriteAutorun", "MakeImage"};
     return {"New", "Load", "Save"};
 }
 
@@ -72,14 +78,25 @@ TEST_P(AltLetter, RunsTheButtonItNames)
         clicks[name] = spies.back().get();
     }
     QSignalSpy& named = *clicks.at(s.button);
+#ifdef VARNADEL_DISC_IMAGE
+    const bool pressed = true;
+#else
+    // A build without the disc image (the Windows one) keeps Make image
+    // disabled: its letter presses nothing.
+    const bool pressed = std::string_view(s.button) != "MakeImage";
+#endif
     // Through the window, as the keyboard's Alt and letter arrive.
     const QChar letter(s.letter);
     QTest::sendKeyEvent(QTest::Click, window.windowHandle(), static_cast<Qt::Key>(letter.toUpper().unicode()),
                         QString(letter.toLower()), Qt::AltModifier);
     // A shortcut presses the button for a moment, as a click would.
-    EXPECT_TRUE(named.count() == 1 || named.wait(10000));
+    if (pressed) {
+        EXPECT_TRUE(named.count() == 1 || named.wait(10000));
+    } else {
+        EXPECT_FALSE(Named<QAbstractButton>(window, s.button).isEnabled());
+    }
     for (const auto& [name, spy] : clicks)
-        EXPECT_EQ(spy->count(), name == s.button ? 1 : 0) << name;
+        EXPECT_EQ(spy->count(), pressed && name == s.button ? 1 : 0) << name;
 }
 
 constexpr char kEnglish[] = "";
@@ -99,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kEnglish, "windows-1252", "Form3", u'N', "New"},
                       Shortcut{kEnglish, "windows-1252", "Form3", u'L', "Load"},
                       Shortcut{kEnglish, "windows-1252", "Form3", u'S', "Save"},
-                      Shortcut{kEnglish, "windows-1252", "Form3", u'B', "Browse"}));  // not Browse CD or Back
+                      Shortcut{kEnglish, "windows-1252", "Form3", u'B', "Browse"},  // not Browse CD or Back
+                      Shortcut{kEnglish, "windows-1252", "DiscWindow", u'h', "CheckAgain"},
+                      Shortcut{kEnglish, "windows-1252", "DiscWindow", u'W', "WriteAutorun"},
+                      Shortcut{kEnglish, "windows-1252", "DiscWindow", u'i', "MakeImage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     German, AltLetter,
@@ -114,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kGerman, "windows-1252", "Form3", u'N', "New"},
                       Shortcut{kGerman, "windows-1252", "Form3", u'L', "Load"},
                       Shortcut{kGerman, "windows-1252", "Form3", u'S', "Save"},
-                      Shortcut{kGerman, "windows-1252", "Form3", u'W', "Browse"}));
+                      Shortcut{kGerman, "windows-1252", "Form3", u'W', "Browse"},
+                      Shortcut{kGerman, "windows-1252", "DiscWindow", u'p', "CheckAgain"},
+                      Shortcut{kGerman, "windows-1252", "DiscWindow", u's', "WriteAutorun"},
+                      Shortcut{kGerman, "windows-1252", "DiscWindow", u'A', "MakeImage"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Ukrainian, AltLetter,
@@ -129,7 +152,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kUkrainian, "windows-1251", "Form3", u'н', "New"},
                       Shortcut{kUkrainian, "windows-1251", "Form3", u'в', "Load"},
                       Shortcut{kUkrainian, "windows-1251", "Form3", u'з', "Save"},
-                      Shortcut{kUkrainian, "windows-1251", "Form3", u'о', "Browse"}));
+                      Shortcut{kUkrainian, "windows-1251", "Form3", u'о', "Browse"},
+                      Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'п', "CheckAgain"},
+                      Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'з', "WriteAutorun"},
+                      Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'б', "MakeImage"}));
+
+// Two buttons with one letter, as Windows has it: the letter moves the focus
+// between them and presses neither; Space then presses the one it is on.
+TEST(SharedLetter, MovesTheFocusBetweenTheDiscWindowsBrowseButtons)
+{
+    World world;
+    QWidget& window = ShowActive(world, kEnglish, "DiscWindow");
+    auto& player = Named<QAbstractButton>(window, "BrowsePlayer");
+    auto& icon = Named<QAbstractButton>(window, "BrowseIcon");
+    QSignalSpy playerClicks(&player, &QAbstractButton::clicked);
+    QSignalSpy iconClicks(&icon, &QAbstractButton::clicked);
+    std::vector<QWidget*> focused;
+    for (int press = 0; press < 2; ++press) {
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_B, QStringLiteral("b"), Qt::AltModifier);
+        focused.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(focused, (std::vector<QWidget*>{&player, &icon}));
+    EXPECT_EQ(playerClicks.count() + iconClicks.count(), 0);
+    world.toolkit.fileAnswers = {std::nullopt};
+    QTest::keyClick(&icon, Qt::Key_Space);
+    EXPECT_EQ(iconClicks.count(), 1);
+}
 
 // The player's own buttons show their letter underlined and take none.
 TEST(InertButtons, ShowTheirLetterButTakeNoShortcut)
@@ -167,11 +215,11 @@ TEST(ClickedButtons, TakeTheFocusThoughNoTabStop)
     EXPECT_FALSE(world.colourEditor->isVisible());
 }
 
-TEST(Escape, ClosesTheColourEditorAndTheAboutWindow)
+TEST(Escape, ClosesTheColourEditorTheAboutWindowAndTheDiscWindow)
 {
     World world;
     world.menuEditor->show();
-    for (QWidget* window : {static_cast<QWidget*>(world.colourEditor.get()), static_cast<QWidget*>(world.about.get())}) {
+    for (QWidget* window : {&world.WindowNamed("Form2"), &world.WindowNamed("Form4"), &world.WindowNamed("DiscWindow")}) {
         ShowOrRaise(window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Escape);

@@ -39,7 +39,8 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(form().BitBtn1->toolTip(), "Choose language");
     EXPECT_EQ(form().TryMenu->toolTip(), "Try the menu (F5)");
     EXPECT_EQ(form().StaticText2->text(), "Varnadel 1.6" + QString(23, ' '));
-    EXPECT_EQ(form().size(), QSize(539, 347));
+    EXPECT_EQ(form().size(), QSize(564, 347));  // wider by the preview's button and the disc button
+    EXPECT_EQ(form().MakeDisc->toolTip(), "Make the disc");
     EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
 }
 
@@ -60,8 +61,9 @@ TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
 TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
 {
     ShowActive(form());
-    EXPECT_EQ(TabRound(7), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
-                                                  form().Colour, form().BitBtn1, form().TryMenu, form().Edit1}));
+    EXPECT_EQ(TabRound(8), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,
+                                                   form().Colour, form().BitBtn1, form().TryMenu, form().MakeDisc,
+                                                   form().Edit1}));
 }
 
 // Enter after the Tab key has moved the focus on from the caption field:
@@ -87,6 +89,8 @@ protected:
             opened.push_back("language dialog");
         if (world.menuPreview->isVisible())
             opened.push_back("preview");
+        if (world.disc && world.disc->isVisible())
+            opened.push_back("disc window");
         return opened;
     }
 };
@@ -106,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuEditorEnter,
                                            EnterCase{"OnBitBtn4", 3, "About"},
                                            EnterCase{"OnColour", 4, "Colour editor"},
                                            EnterCase{"OnBitBtn1", 5, "language dialog"},
-                                           EnterCase{"OnTryMenu", 6, "preview"}),
+                                           EnterCase{"OnTryMenu", 6, "preview"},
+                                           EnterCase{"OnMakeDisc", 7, "disc window"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, ClickingAButtonChoosesItsItemAndTypingStoresAtOnce)

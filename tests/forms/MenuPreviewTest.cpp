@@ -312,7 +312,7 @@ TEST_F(Preview, PictureButtonSitsAtTheEndOfTheBarAndNothingElseMoves)
     EXPECT_EQ(menu().TryMenu->geometry(), QRect(513, 0, 25, 25));
     EXPECT_EQ(menu().BitBtn4->geometry(), QRect(488, 0, 25, 25));
     EXPECT_EQ(menu().Shape1->geometry(), QRect(8, 32, 497, 249));
-    EXPECT_EQ(menu().size(), QSize(539, 347));
+    EXPECT_EQ(menu().size(), QSize(564, 347));  // and the disc button after it
     EXPECT_FALSE(menu().TryMenu->icon().isNull());
 }
 

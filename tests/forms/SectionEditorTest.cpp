@@ -127,7 +127,8 @@ public:
     // The path Browse stores for a file below the test folder.
     std::string StoredPath(const std::string& relative) const
     {
-        return BrowsePath(QString::fromStdString(world.File(relative))).toStdString();
+        return BrowsePath(QString::fromStdString(world.File(relative)), QString::fromStdString(world.File("Project")))
+            .toStdString();
     }
 
     // A folder below the test folder as the dialog is given it.
@@ -488,6 +489,18 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
     EXPECT_FALSE(world.model.SectionsSaved);  // from the entry button, not Browse
 }
 
+TEST_F(SectionEditor, BrowseStoresAFileBelowTheDiscFolderFromThatFolder)
+{
+    world.folder.Write("Project/Tools/run.exe", "");
+    Open();
+    Pick(0);
+    Click(form().SB[1]);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File("Project/Tools/run.exe"))};
+    Click(form().Browse);
+    EXPECT_EQ(Entry(3, 2).path, "\\Tools\\run.exe");
+    EXPECT_EQ(form().EPath->text(), "\\Tools\\run.exe");
+}
+
 #ifndef _WIN32
 
 // A folder made at the root of a memory-backed volume of its own (/dev/shm
@@ -582,9 +595,14 @@ TEST_F(SectionEditor, BrowseOpensWhereTheEntrysFileIsElseWhereTheLastFileWasChos
 
 // A cut path would name another file: one byte over the limit is refused with
 // a message and the entry keeps its path; exactly the limit is stored whole.
-TEST_F(SectionEditor, BrowseStoresAPathOf511BytesAndRefusesOneByteMore)
+// Both for a path stored from the volume's root and one stored from the disc
+// folder (the parameter: the folder below the test folder the files lie in).
+class PathLimit : public SectionEditor, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PathLimit, BrowseStoresAPathOf511BytesAndRefusesOneByteMore)
 {
-    const std::string deep = std::string(200, 'a') + "/" + std::string(200, 'b');
+    const std::string deep = GetParam() + std::string(200, 'a') + "/" + std::string(200, 'b');
+    std::filesystem::create_directories(world.folder.Path() / deep);  // so that it is stored as Browse stores it
     const std::size_t room = 511 - (StoredPath(deep).size() + 1);
     const std::string fits = deep + "/" + std::string(room, 'f');
     const std::string over = deep + "/" + std::string(room + 1, 'o');
@@ -607,6 +625,11 @@ TEST_F(SectionEditor, BrowseStoresAPathOf511BytesAndRefusesOneByteMore)
     EXPECT_EQ(Entry(3, 10).path, StoredPath(fits));
     EXPECT_EQ(form().EPath->text(), QString::fromStdString(StoredPath(fits)));
 }
+
+INSTANTIATE_TEST_SUITE_P(StoredFrom, PathLimit, ::testing::Values("", "Project/"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "TheDiscFolder" : "TheVolumeRoot");
+                         });
 
 // Each of the 300 entry values is written through the window and every one
 // ends up on its own line: no two entries share storage.

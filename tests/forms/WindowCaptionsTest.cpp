@@ -1,4 +1,4 @@
-// Every caption of the three editors and the menu preview against the line of
+// Every caption of the three editors, the menu preview and the disc window against the line of
 // the language file it comes from, in every shipped language and in one whose lines are all numbered
 // (so that a caption taken from another line shows even where two lines agree).
 #include <gtest/gtest.h>
@@ -79,6 +79,7 @@ const Caption kMenuEditor[] = {
      },
      9},
     {"TryMenu's tip", [](World& w) { return w.menuEditor->TryMenu->toolTip(); }, 31, Made::KeyTip},
+    {"MakeDisc's tip", [](World& w) { return w.menuEditor->MakeDisc->toolTip(); }, 33},
 };
 
 const Caption kColourEditor[] = {
@@ -126,6 +127,19 @@ const Caption kMenuPreview[] = {
     {"Section path box", [](World& w) { return w.menuPreview->Section.strip->text(); }, 27},
     {"Section Browse", [](World& w) { return w.menuPreview->Section.browse->text(); }, 11},
     {"Section Back", [](World& w) { return w.menuPreview->Section.exit->text(); }, 13},
+};
+
+const Caption kDiscWindow[] = {
+    {"window", [](World& w) { return w.windows.disc().windowTitle(); }, 33, Made::MenuEditorTitle},
+    {"CheckAgain", [](World& w) { return w.windows.disc().CheckAgain->text(); }, 38},
+    {"Label1", [](World& w) { return w.windows.disc().Label1->text(); }, 34},
+    {"BrowsePlayer", [](World& w) { return w.windows.disc().BrowsePlayer->text(); }, 23},
+    {"Label2", [](World& w) { return w.windows.disc().Label2->text(); }, 35},
+    {"BrowseIcon", [](World& w) { return w.windows.disc().BrowseIcon->text(); }, 23},
+    {"Label3", [](World& w) { return w.windows.disc().Label3->text(); }, 36},
+    {"WriteAutorun", [](World& w) { return w.windows.disc().WriteAutorun->text(); }, 37},
+    {"MakeImage", [](World& w) { return w.windows.disc().MakeImage->text(); }, 39},
+    {"Cancel", [](World& w) { return w.windows.disc().Cancel->text(); }, 40},
 };
 
 // A caption's text as a title shows it: "&&" is an ampersand, any other "&" marks a key.
@@ -239,6 +253,11 @@ TEST_P(WindowCaptions, ComeFromTheirLanguageLines)
     ASSERT_TRUE(world.menuPreview->isVisible());
     ExpectCaptions("Menu preview", kMenuPreview, lines);
     world.menuPreview->close();
+
+    QTest::mouseClick(world.menuEditor->MakeDisc, Qt::LeftButton);
+    ASSERT_TRUE(world.windows.disc().isVisible());
+    ExpectCaptions("Disc window", kDiscWindow, lines);
+    world.windows.disc().close();
 
     QTest::mouseClick(world.menuEditor->Redaktor, Qt::LeftButton);
     ASSERT_TRUE(world.sectionEditor->isVisible());

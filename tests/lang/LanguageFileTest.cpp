@@ -31,10 +31,29 @@ TEST(ReadLanguageFile, AFullFileFillsTheTableAndLaterLinesAreIgnored)
 {
     TempFolder folder;
     LanguageTable table = Previous();
-    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(40))));
+    ASSERT_TRUE(ReadLanguageFile(table, folder.Write("l.lng", Lines(kLanguageLines + 10))));
     for (int n = 1; n <= kLanguageLines; ++n)
         EXPECT_EQ(table.LanguageText(n), "line" + std::to_string(n));
 }
+
+#ifndef _WIN32
+// The shipped files have every line; English gives the built-in texts.
+TEST(ShippedLanguageFiles, HoldEveryLine)
+{
+    for (const char* name : {"English", "German", "Ukrainian"}) {
+        LanguageTable table = Previous();
+        ASSERT_TRUE(ReadLanguageFile(table, std::string(VARNADEL_SHIPPED_LANGUAGES) + "/" + name + ".lng")) << name;
+        for (int n = 1; n <= kLanguageLines; ++n)
+            EXPECT_NE(table.LanguageText(n), "old" + std::to_string(n)) << name << " line " << n;
+        for (int n = kFirstLanguageLines + 1; n <= kLanguageLines; ++n) {
+            EXPECT_NE(table.LanguageText(n), "") << name << " line " << n;
+            if (std::string(name) == "English") {
+                EXPECT_EQ(table.LanguageText(n), LanguageTable().LanguageText(n)) << "line " << n;
+            }
+        }
+    }
+}
+#endif
 
 TEST(ReadLanguageFile, ShortFileEmptiesTheNextEntryAndKeepsTheRest)
 {
@@ -57,17 +76,20 @@ TEST(ReadLanguageFile, LastLineWithoutBreakIsReadWhole)
     EXPECT_EQ(table.LanguageText(30), "line30");
 }
 
-// Lines 31 and 32 came after the first 30: a file that ends before one of
-// them keeps its text, where a missing one of the first 30 is emptied.
+// Lines 31 on came after the first 30: a file that ends before one of them
+// keeps its text, where a missing one of the first 30 is emptied.
 struct LaterLinesCase {
     const char* name;
     std::string bytes;
     const char* entry30;
     const char* entry31;
     const char* entry32;
+    std::string entryLast;
 };
 
 void PrintTo(const LaterLinesCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kOldLast = "old" + std::to_string(kLanguageLines);
 
 class LaterLines : public ::testing::TestWithParam<LaterLinesCase> {};
 
@@ -80,18 +102,24 @@ TEST_P(LaterLines, AreTakenOnlyWhereTheFileHasThem)
     EXPECT_EQ(table.LanguageText(30), c.entry30);
     EXPECT_EQ(table.LanguageText(31), c.entry31);
     EXPECT_EQ(table.LanguageText(32), c.entry32);
+    EXPECT_EQ(table.LanguageText(kLanguageLines), c.entryLast);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaterLines,
-    ::testing::Values(LaterLinesCase{"ThirtyLines", Lines(30), "line30", "old31", "old32"},
+    ::testing::Values(LaterLinesCase{"ThirtyLines", Lines(30), "line30", "old31", "old32", kOldLast},
                       LaterLinesCase{"ThirtyLinesTheLastWithoutBreak", Lines(30).substr(0, Lines(30).size() - 2),
-                                     "line30", "old31", "old32"},
-                      LaterLinesCase{"ThirtyOneLines", Lines(31), "line30", "line31", "old32"},
-                      LaterLinesCase{"Line31WithoutBreak", Lines(30) + "last", "line30", "last", "old32"},
-                      LaterLinesCase{"EmptyLine31", Lines(30) + "\r\n", "line30", "", "old32"},
-                      LaterLinesCase{"ThirtyTwoLines", Lines(32), "line30", "line31", "line32"},
-                      LaterLinesCase{"ShortFileEmptiesTheNextOfTheFirstLines", Lines(29), "", "old31", "old32"}),
+                                     "line30", "old31", "old32", kOldLast},
+                      LaterLinesCase{"ThirtyOneLines", Lines(31), "line30", "line31", "old32", kOldLast},
+                      LaterLinesCase{"Line31WithoutBreak", Lines(30) + "last", "line30", "last", "old32", kOldLast},
+                      LaterLinesCase{"EmptyLine31", Lines(30) + "\r\n", "line30", "", "old32", kOldLast},
+                      LaterLinesCase{"ThirtyTwoLines", Lines(32), "line30", "line31", "line32", kOldLast},
+                      LaterLinesCase{"AllButTheLast", Lines(kLanguageLines - 1), "line30", "line31", "line32",
+                                     kOldLast},
+                      LaterLinesCase{"EveryLine", Lines(kLanguageLines), "line30", "line31", "line32",
+                                     "line" + std::to_string(kLanguageLines)},
+                      LaterLinesCase{"ShortFileEmptiesTheNextOfTheFirstLines", Lines(29), "", "old31", "old32",
+                                     kOldLast}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
@@ -101,6 +129,8 @@ TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
         EXPECT_EQ(table.LanguageText(n), "") << "entry " << n;
     EXPECT_EQ(table.LanguageText(31), "&Try the menu");
     EXPECT_EQ(table.LanguageText(32), "This programme is not on the disc:");
+    EXPECT_EQ(table.LanguageText(33), "Make the disc");
+    EXPECT_EQ(table.LanguageText(kLanguageLines), "The disc folder does not exist:");
 }
 
 TEST(ReadLanguageFile, UnopenableFileChangesNothing)

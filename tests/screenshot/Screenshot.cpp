@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "DarkPalette.h"
+#include "DiscWindow.h"
 #include "World.h"
 
 namespace {
@@ -112,6 +113,28 @@ bool DrawEnglish(const QDir& output, const QString& suffix)
     return DrawPreview(world, output);
 }
 
+// The disc window on a project with its player chosen, one programme missing
+// and a name a disc cannot hold.
+bool DrawDisc(const QDir& output)
+{
+    World world;
+    world.folder.Write("Project/Autorun/Autorun.auf", "");
+    world.folder.Write("Project/Autorun/Player.exe", "MZ");
+    world.folder.Write("Project/Office/setup.exe", "MZ");
+    world.folder.Write("Project/Office/Read me first - the office programmes and how to install them.txt", "");
+    world.folder.Write("Project/autorun.inf", "[autorun]\r\nopen=Autorun\\Player.exe\r\nlabel=Programmes\r\n");
+    world.model.Item(1).caption = "Programmes";
+    for (int e = 1; e <= kEntries; ++e)
+        world.model.SectionOf(1).Entry(e) = {"Office", "Word processor and spreadsheet", "\\Office\\setup.exe"};
+    world.model.SectionOf(1).Entry(4).path = "\\Games\\chess.exe";
+    world.menuEditor->MakeDisc->click();
+    if (!QTest::qWaitForWindowExposed(world.disc.get())) {
+        std::fprintf(stderr, "could not draw the disc window\n");
+        return false;
+    }
+    return Save(*world.disc, output, "disc-window.png");
+}
+
 // Switched to Ukrainian by the language button, as a user under a Ukrainian locale would.
 bool DrawUkrainian(const QDir& output)
 {
@@ -133,7 +156,7 @@ int main(int argc, char* argv[])
     }
     // Absolute now: the world works in a temporary current directory.
     const QDir output(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
-    if (!DrawEnglish(output, QString()) || !DrawUkrainian(output))
+    if (!DrawEnglish(output, QString()) || !DrawUkrainian(output) || !DrawDisc(output))
         return 1;
     // The same windows under a dark desktop colour scheme.
     QApplication::setPalette(DarkPalette());

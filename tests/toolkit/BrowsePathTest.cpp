@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QString>
 #include <filesystem>
+#include <optional>
 
 #include "BrowsePath.h"
 #include "TempFolder.h"
@@ -42,13 +43,89 @@ INSTANTIATE_TEST_SUITE_P(
 
 #ifdef _WIN32
 
-// Windows keeps the chosen name without its drive, with "\\" whatever the
-// dialog gives between the parts.
+// Windows keeps a name chosen outside the disc folder without its drive, with
+// "\\" whatever the dialog gives between the parts.
 TEST(BrowsePathOnWindows, DropsTheDriveAndKeepsTheRestWithBackslashes)
 {
-    EXPECT_EQ(BrowsePath(QStringLiteral("E:/Tools/run.exe")), QStringLiteral("\\Tools\\run.exe"));
-    EXPECT_EQ(BrowsePath(QStringLiteral("E:\\Tools\\run.exe")), QStringLiteral("\\Tools\\run.exe"));
-    EXPECT_EQ(BrowsePath(QStringLiteral("C:/My Games/Spiel \u00fc.exe")), QStringLiteral("\\My Games\\Spiel \u00fc.exe"));
+    const QString disc = QStringLiteral("D:/Project");
+    EXPECT_EQ(BrowsePath(QStringLiteral("E:/Tools/run.exe"), disc), QStringLiteral("\\Tools\\run.exe"));
+    EXPECT_EQ(BrowsePath(QStringLiteral("E:\\Tools\\run.exe"), disc), QStringLiteral("\\Tools\\run.exe"));
+    EXPECT_EQ(BrowsePath(QStringLiteral("C:/My Games/Spiel \u00fc.exe"), disc),
+              QStringLiteral("\\My Games\\Spiel \u00fc.exe"));
+}
+
+#endif
+
+// A file below the disc folder is stored from it, on every platform.
+struct DiscCase {
+    const char* name;
+    const char* chosen;  // below the test folder; the disc folder is Project/
+    const char* stored;  // empty: the rule for files elsewhere applies
+};
+
+void PrintTo(const DiscCase& c, std::ostream* os) { *os << c.name; }
+
+class BelowTheDiscFolder : public ::testing::TestWithParam<DiscCase> {
+protected:
+    void SetUp() override
+    {
+        folder.Write("Project/Autorun/Autorun.auf", "");
+        folder.Write("Project/Tools/run.exe", "");
+        folder.Write("Project/Player.exe", "");
+        folder.Write("Project2/run.exe", "");
+    }
+    QString Disc() const { return QString::fromStdString(folder.Base() + "/Project"); }
+
+    TempFolder folder;
+};
+
+TEST_P(BelowTheDiscFolder, IsStoredFromTheDiscFolder)
+{
+    const DiscCase& c = GetParam();
+    const QString chosen = QString::fromStdString(folder.Base() + "/" + c.chosen);
+    const std::optional<QString> below = PathBelowFolder(chosen, Disc());
+    if (*c.stored) {
+        ASSERT_TRUE(below.has_value());
+        EXPECT_EQ(*below, QString::fromLatin1(c.stored));
+        EXPECT_EQ(BrowsePath(chosen, Disc()), QString::fromLatin1(c.stored));
+    } else {
+        EXPECT_FALSE(below.has_value()) << below->toStdString();
+        EXPECT_TRUE(BrowsePath(chosen, Disc()).endsWith(QString::fromStdString("\\" + folder.Path().filename().string() + "\\") +
+                                                         QString::fromLatin1(c.chosen).replace('/', '\\')));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BelowTheDiscFolder,
+    ::testing::Values(DiscCase{"AtTheDiscRoot", "Project/Player.exe", "\\Player.exe"},
+                      DiscCase{"InAFolderOfTheDisc", "Project/Tools/run.exe", "\\Tools\\run.exe"},
+                      DiscCase{"NotYetThere", "Project/Later/run.exe", "\\Later\\run.exe"},
+                      DiscCase{"DotPartsCleaned", "Project/Tools/../Player.exe", "\\Player.exe"},
+                      DiscCase{"AFolderWhoseNameBeginsTheSame", "Project2/run.exe", ""},
+                      DiscCase{"OutsideTheDisc", "Outside.exe", ""},
+                      DiscCase{"TheDiscFolderItself", "Project", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BelowTheDiscFolderMissing, ElsewhereRuleApplies)
+{
+    TempFolder folder;
+    folder.Write("run.exe", "");
+    const QString chosen = QString::fromStdString(folder.Base() + "/run.exe");
+    EXPECT_FALSE(PathBelowFolder(chosen, QString::fromStdString(folder.Base() + "/Project")).has_value());
+}
+
+#ifndef _WIN32
+
+TEST(BelowTheDiscFolderLinks, ALinkIntoTheDiscIsStoredFromTheDiscAndOneOutOfItIsNot)
+{
+    TempFolder folder;
+    folder.Write("Project/Tools/run.exe", "");
+    folder.Write("Elsewhere/run.exe", "");
+    std::filesystem::create_directory_symlink(folder.Path() / "Project" / "Tools", folder.Path() / "Shortcut");
+    std::filesystem::create_directory_symlink(folder.Path() / "Elsewhere", folder.Path() / "Project" / "Out");
+    const QString disc = QString::fromStdString(folder.Base() + "/Project");
+    EXPECT_EQ(BrowsePath(QString::fromStdString(folder.Base() + "/Shortcut/run.exe"), disc), "\\Tools\\run.exe");
+    EXPECT_FALSE(PathBelowFolder(QString::fromStdString(folder.Base() + "/Project/Out/run.exe"), disc).has_value());
 }
 
 #endif
@@ -66,6 +143,10 @@ protected:
         return QLatin1Char('\\') + QString::fromStdString(folder.Path().filename().string()) + QLatin1Char('\\')
                + QString::fromStdString(below);
     }
+    QString Stored(const std::string& relative) const
+    {
+        return BrowsePath(Chosen(relative), Chosen("Project"));
+    }
 
     TempFolder folder;
 };
@@ -73,7 +154,7 @@ protected:
 TEST_F(ChosenFile, IsStoredFromItsVolumeRootWithBackslashes)
 {
     folder.Write("Tools/run.exe", "");
-    const QString stored = BrowsePath(Chosen("Tools/run.exe"));
+    const QString stored = Stored("Tools/run.exe");
     EXPECT_TRUE(stored.startsWith('\\'));
     EXPECT_FALSE(stored.contains('/'));
     EXPECT_TRUE(stored.endsWith(StoredTail("Tools\\run.exe"))) << stored.toStdString();
@@ -84,13 +165,13 @@ TEST_F(ChosenFile, ThroughALinkIsStoredWhereItReallyLies)
 {
     folder.Write("real/run.exe", "");
     std::filesystem::create_directory_symlink(folder.Path() / "real", folder.Path() / "link");
-    EXPECT_TRUE(BrowsePath(Chosen("link/run.exe")).endsWith(StoredTail("real\\run.exe")));
+    EXPECT_TRUE(Stored("link/run.exe").endsWith(StoredTail("real\\run.exe")));
 }
 #endif
 
 TEST_F(ChosenFile, NotYetExistingIsStoredAsTyped)
 {
-    EXPECT_TRUE(BrowsePath(Chosen("later/run.exe")).endsWith(StoredTail("later\\run.exe")));
+    EXPECT_TRUE(Stored("later/run.exe").endsWith(StoredTail("later\\run.exe")));
 }
 
 // Where Browse opens: the folder of the entry's file, sought below each root in

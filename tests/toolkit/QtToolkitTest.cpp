@@ -105,6 +105,8 @@ TEST(QtTranslations, GiveQtsOwnTextsInTheUsersLanguage)
         delete translator;
     }
     EXPECT_EQ(LoadQtTranslations(*qApp, QLocale(QLocale::Yoruba)), nullptr);  // Qt has none: its texts stay English
+    EXPECT_EQ(LoadQtTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates)), nullptr);  // nothing to load
+    EXPECT_EQ(LoadQtTranslations(*qApp, QLocale::c()), nullptr);
 }
 
 bool Offered(QColor colour)

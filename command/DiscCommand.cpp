@@ -1,0 +1,170 @@
+// varnadel-disc: the disc check and the disc image for scripts and CI, on the
+// project of a working folder, as the program's disc window makes them.
+#include <QString>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AnsiCodePage.h"
+#include "AutorunInf.h"
+#include "DiscCheck.h"
+#ifdef VARNADEL_DISC_IMAGE
+#include "DiscImage.h"
+#endif
+#include "DiscTexts.h"
+#include "FileNameText.h"
+#include "FileNames.h"
+#include "LanguageFile.h"
+#include "Platform.h"
+#include "ProjectFiles.h"
+#include "StartUp.h"
+
+namespace {
+
+constexpr int kProblems = 1;
+constexpr int kUsage = 2;
+
+constexpr const char* kHelp =
+    "Usage: varnadel-disc check [FOLDER]\n"
+    "       varnadel-disc image [FOLDER] -o IMAGE [--label LABEL]\n"
+    "       varnadel-disc --help\n"
+    "\n"
+    "FOLDER is the working folder Varnadel runs in (default: the current one); its\n"
+    "Project/ folder is the disc's root, and Project/Autorun/Autorun.auf the project.\n"
+    "\n"
+    "check  lists what would not work on the disc: entries of the sections in use\n"
+    "       whose programme is not there, the player of autorun.inf, names a disc\n"
+    "       cannot hold, and the size. Exit status 0: nothing found; 1: findings.\n"
+    "image  writes an ISO 9660 image with Joliet and Rock Ridge of Project/ to IMAGE,\n"
+    "       which must lie outside it. The label is LABEL, else autorun.inf's label=,\n"
+    "       else the first menu caption in use. Exit status 0: made; 1: not made.\n"
+    "Exit status 2: wrong use. Texts are in the language Varnadel uses in FOLDER.\n";
+
+std::atomic<bool> interrupted = false;
+
+void Interrupt(int) { interrupted = true; }
+
+void Say(std::FILE* to, const QString& text)
+{
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), to);
+}
+
+int Usage(const QString& problem)
+{
+    Say(stderr, QStringLiteral("varnadel-disc: ") + problem);
+    std::fputs("Try 'varnadel-disc --help'.\n", stderr);
+    return kUsage;
+}
+
+// The working folder's project as the program would load it.
+struct Project {
+    explicit Project(const std::string& folder) : baseDirectory(folder)
+    {
+        LoadRememberedLanguage(language, baseDirectory);
+        ResetMenuCaptions(model, language, codePage.Leads());
+        const bool read = ReadMenuHalf(model, baseDirectory) && ReadSectionHalf(model, baseDirectory);
+        if (!read)
+            Say(stderr, QStringLiteral("varnadel-disc: no project file %1: no section is checked")
+                            .arg(FileNameText(ProjectFileName(baseDirectory))));
+        autorun = ReadAutorunInf(AutorunInfFileName(Disc()));
+    }
+    std::string Disc() const { return ProjectFolderName(baseDirectory); }
+    QString Text(int n) const { return codePage.ToText(language.LanguageText(n)); }
+
+    std::string baseDirectory;
+    AnsiCodePage codePage = AnsiCodePage::ForSystem();
+    LanguageTable language;
+    ProjectModel model;
+    std::optional<AutorunInf> autorun;
+};
+
+int Check(const Project& project)
+{
+    const auto findings = CheckDisc(project.Disc(), project.model, project.autorun, StoredToFileSystem(project.codePage));
+    for (const Finding& finding : findings)
+        Say(stdout, FindingText(finding, project.model, project.language, project.codePage));
+    if (findings.empty())
+        Say(stdout, project.Text(kNoProblemsLine));
+    return findings.empty() ? 0 : kProblems;
+}
+
+#ifdef VARNADEL_DISC_IMAGE
+int Image(const Project& project, const std::string& imageFile, const std::optional<std::string>& label)
+{
+    const std::string name = label ? *label : FileNameBytes(project.codePage.ToText(DiscLabel(project.model, project.autorun)));
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
+    const ImageOutcome outcome = MakeDiscImage(project.Disc(), imageFile, name, [](std::uint64_t, std::uint64_t) { return !interrupted; });
+    switch (outcome.result) {
+    case ImageResult::Made:
+        Say(stdout, project.Text(kImageMadeLine) + QLatin1Char(' ') + FileNameText(imageFile));
+        return 0;
+    case ImageResult::Cancelled:
+        Say(stderr, QStringLiteral("varnadel-disc: interrupted; no image was written"));
+        return kProblems;
+    case ImageResult::Failed:
+        break;
+    }
+    Say(stderr, QStringLiteral("varnadel-disc: ") + project.Text(kImageFailedLine) + QLatin1Char(' ') +
+                    QString::fromLocal8Bit(outcome.reason));
+    return kProblems;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty())
+        return Usage(QStringLiteral("say check or image"));
+    if (arguments[0] == "--help" || arguments[0] == "-h") {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    const std::string command = arguments[0];
+    std::optional<std::string> folder;
+    std::optional<std::string> imageFile;
+    std::optional<std::string> label;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool takesValue = argument == "-o" || argument == "--label";
+        if (takesValue && command != "image")
+            return Usage(QStringLiteral("%1 is an option of image").arg(QString::fromLocal8Bit(argument)));
+        if (takesValue && i + 1 == arguments.size())
+            return Usage(QStringLiteral("%1 needs a value").arg(QString::fromLocal8Bit(argument)));
+        if (argument == "-o")
+            imageFile = arguments[++i];
+        else if (argument == "--label")
+            label = arguments[++i];
+        else if (!argument.empty() && argument[0] == '-')
+            return Usage(QStringLiteral("unknown option %1").arg(QString::fromLocal8Bit(argument)));
+        else if (folder)
+            return Usage(QStringLiteral("one FOLDER only"));
+        else
+            folder = argument;
+    }
+    if (command != "check" && command != "image")
+        return Usage(QStringLiteral("unknown command %1").arg(QString::fromLocal8Bit(command)));
+    if (command == "image" && !imageFile)
+        return Usage(QStringLiteral("image needs -o IMAGE"));
+
+    const std::optional<std::string> baseDirectory = folder ? folder : platform::CurrentDirectory();
+    if (!baseDirectory) {
+        Say(stderr, QStringLiteral("varnadel-disc: the current folder cannot be found (was it removed?); name FOLDER"));
+        return kProblems;
+    }
+    const Project project(*baseDirectory);
+    if (command == "check")
+        return Check(project);
+#ifdef VARNADEL_DISC_IMAGE
+    return Image(project, *imageFile, label);
+#else
+    Say(stderr, QStringLiteral("varnadel-disc: this build makes no images"));
+    return kProblems;
+#endif
+}

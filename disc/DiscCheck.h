@@ -1,0 +1,67 @@
+// The check of the disc folder before a disc is made: what would not work on
+// the disc, each with where it is, for the user to fix.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AutorunInf.h"
+#include "ProjectModel.h"
+
+// What a CD and a DVD hold, in bytes (80 minutes of CD-R; a single-layer DVD).
+inline constexpr std::uint64_t kCdBytes = 360000ull * 2048;
+inline constexpr std::uint64_t kDvdBytes = 2295104ull * 2048;
+// What an ISO 9660 + Joliet disc holds: names of 64 UTF-16 characters, paths
+// of 240, folders 8 levels deep counting the root.
+inline constexpr std::size_t kJolietNameLimit = 64;
+inline constexpr std::size_t kJolietPathLimit = 240;
+inline constexpr int kIsoDepthLimit = 8;
+
+enum class FindingKind {
+    DiscFolderMissing,   // file: the disc folder
+    EntryPathEmpty,      // section, entry
+    EntryNotFound,       // section, entry, storedPath
+    EntryNotAFile,       // section, entry, storedPath
+    EntryLeadsOut,       // section, entry, storedPath
+    NoPlayer,            // autorun.inf missing or without open=
+    PlayerNotFound,      // storedPath: the programme of open=
+    IconNotFound,        // storedPath: the file of icon=
+    NameTooLong,         // file
+    FolderTooDeep,       // file
+    PathTooLong,         // file
+    NameWithForbiddenCharacter,  // file
+    Link,                // file
+    LargerThanCd,        // size
+    LargerThanDvd,       // size
+};
+
+struct Finding {
+    FindingKind kind;
+    int section = 0;          // 1 to 10 for an entry's finding
+    int entry = 0;
+    std::string storedPath = {};  // as stored, in the code page
+    std::string file = {};        // below the disc folder, "/" between names, in the file system's encoding
+    std::uint64_t size = 0;   // bytes of the disc's files
+
+    bool operator==(const Finding&) const = default;
+};
+
+// Converts a stored text (code page bytes) to the file system's encoding.
+using ToFileSystem = std::function<std::string(std::string_view)>;
+
+// The findings in the order the user fixes them: autorun.inf, the entries of
+// the sections in use by section and entry, then the names on the disc in
+// their order, then the size. autorun is the file's content, nothing if there is none.
+std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
+                               const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem);
+
+// How many UTF-16 characters a name of the file system holds, as Joliet counts them.
+std::size_t JolietLength(std::string_view name);
+
+// The disc's label: label= of autorun.inf, else the first menu caption in use,
+// else the first caption; in the code page.
+std::string DiscLabel(const ProjectModel& model, const std::optional<AutorunInf>& autorun);

@@ -1,0 +1,314 @@
+#include "DiscWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "BrowsePath.h"
+#include "DiscCheck.h"
+#include "DiscTexts.h"
+#include "FileNameText.h"
+#include "FileNames.h"
+#include "Fonts.h"
+#include "WriteFailureBox.h"
+
+namespace {
+
+constexpr Place kPlaces[] = {
+    {"DiscWindow", {0, 0, 520, 373}},
+    {"Findings", {8, 8, 504, 168}},
+    {"CheckAgain", {8, 182, 129, 25}},
+    {"Shape1", {8, 214, 504, 86}},
+    {"Label1", {16, 222, 0, 0}},
+    {"EPlayer", {130, 222, 302, 17}},
+    {"BrowsePlayer", {440, 221, 66, 19}},
+    {"Label2", {16, 248, 0, 0}},
+    {"EIcon", {130, 248, 302, 17}},
+    {"BrowseIcon", {440, 247, 66, 19}},
+    {"Label3", {16, 274, 0, 0}},
+    {"ELabel", {130, 274, 302, 17}},
+    {"WriteAutorun", {8, 308, 161, 25}},
+    {"MakeImage", {176, 308, 161, 25}},
+    {"Progress", {8, 342, 424, 23}},
+    {"Cancel", {440, 342, 72, 23}},
+};
+
+// What a Joliet disc shows of the label, which ISO 9660 holds in 32.
+constexpr int kLabelCharacters = 32;
+
+const Place& At(std::string_view name)
+{
+    return PlaceOf(kPlaces, name);
+}
+
+// A value for open= or icon=: Windows takes open= up to its first blank unless quoted.
+std::string CommandOf(const std::string& path)
+{
+    return path.find_first_of(" \t") == std::string::npos ? path : "\"" + path + "\"";
+}
+
+}  // namespace
+
+Places DiscWindow::PlaceTable()
+{
+    return kPlaces;
+}
+
+DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
+{
+    MakeToolWindow(this, At("DiscWindow"), false);
+    setFont(MsSansSerif(11));
+    CreateControls();
+    CloseOnEscape(this);
+    CentreOnScreen(this);
+}
+
+DiscWindow::~DiscWindow()
+{
+    cancelled_ = true;
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void DiscWindow::CreateControls()
+{
+    Findings = new QListWidget(this);
+    PutAt(Findings, At("Findings"));
+    Findings->setSelectionMode(QAbstractItemView::NoSelection);
+    Findings->setWordWrap(true);
+    CheckAgain = MakeButton(this, At("CheckAgain"), true);
+    SetPicture(CheckAgain, "view-refresh", QStyle::SP_BrowserReload);
+    Shape1 = new Shape(this, At("Shape1"));
+    Label1 = MakeLabel(this, At("Label1"), true);
+    EPlayer = MakeEdit(this, At("EPlayer"));
+    Label1->setBuddy(EPlayer);
+    EPlayer->setReadOnly(true);
+    BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
+    Label2 = MakeLabel(this, At("Label2"), true);
+    EIcon = MakeEdit(this, At("EIcon"));
+    Label2->setBuddy(EIcon);
+    EIcon->setReadOnly(true);
+    BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
+    Label3 = MakeLabel(this, At("Label3"), true);
+    ELabel = MakeEdit(this, At("ELabel"));
+    Label3->setBuddy(ELabel);
+    ELabel->setMaxLength(kLabelCharacters);
+    WriteAutorun = MakeButton(this, At("WriteAutorun"), true);
+    SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
+    MakeImage = MakeButton(this, At("MakeImage"), true);
+    SetPicture(MakeImage, "media-optical", QStyle::SP_DriveCDIcon);
+    Progress = new QProgressBar(this);
+    PutAt(Progress, At("Progress"));
+    Progress->setRange(0, 100);
+    Progress->setValue(0);
+    Cancel = MakeButton(this, At("Cancel"), true);
+    Cancel->setEnabled(false);
+#ifndef VARNADEL_DISC_IMAGE
+    MakeImage->setEnabled(false);  // this build has no image maker
+#endif
+
+    OD1.title = QStringLiteral("Path...");
+    SD1.title = QStringLiteral("Disc image...");
+    SD1.filter = QStringLiteral("Disc images|*.iso");
+    SD1.saving = true;
+
+    connect(CheckAgain, &QPushButton::clicked, this, [this] { CheckAgainClick(); });
+    connect(BrowsePlayer, &QPushButton::clicked, this, [this] { BrowsePlayerClick(); });
+    connect(BrowseIcon, &QPushButton::clicked, this, [this] { BrowseIconClick(); });
+    connect(ELabel, &QLineEdit::textEdited, this, [this] { ELabelChange(); });
+    connect(WriteAutorun, &QPushButton::clicked, this, [this] { WriteAutorunClick(); });
+    connect(MakeImage, &QPushButton::clicked, this, [this] { MakeImageClick(); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { CancelClick(); });
+}
+
+std::string DiscWindow::Disc() const
+{
+    return ProjectFolderName(w_.baseDirectory);
+}
+
+void DiscWindow::ApplyLanguageCaptions()
+{
+    SetCaption(this, QStringLiteral("Varnadel 1.6 [") + w_.Text(kMakeTheDiscLine) + QLatin1Char(']'));
+    CheckAgain->setText(w_.Text(kCheckAgainLine));
+    Label1->setText(w_.Text(kPlayerFieldLine));
+    Label1->adjustSize();
+    Label2->setText(w_.Text(kIconFieldLine));
+    Label2->adjustSize();
+    Label3->setText(w_.Text(kLabelFieldLine));
+    Label3->adjustSize();
+    BrowsePlayer->setText(w_.Text(23));
+    BrowseIcon->setText(w_.Text(23));
+    WriteAutorun->setText(w_.Text(kWriteAutorunLine));
+    MakeImage->setText(w_.Text(kMakeImageLine));
+    Cancel->setText(w_.Text(kCancelLine));
+}
+
+void DiscWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void DiscWindow::FormShow()
+{
+    ApplyLanguageCaptions();
+    if (!Making()) {
+        const auto read = ReadAutorunInf(AutorunInfFileName(Disc()));
+        autorun_ = read.value_or(AutorunInf{});
+        autorunRead_ = read.has_value();
+        ShowAutorunFields();
+    }
+    RunCheck();
+}
+
+void DiscWindow::ShowAutorunFields()
+{
+    EPlayer->setText(w_.ToText(autorun_.Value("open")));
+    EIcon->setText(w_.ToText(autorun_.Value("icon")));
+    ELabel->setText(w_.ToText(autorun_.Value("label")));
+}
+
+void DiscWindow::RunCheck()
+{
+    // The fields count as written: the user sees at once what a choice mends.
+    std::optional<AutorunInf> autorun;
+    if (autorunRead_ || !autorun_.lines.empty())
+        autorun = autorun_;
+    const auto findings = CheckDisc(Disc(), w_.model, autorun, StoredToFileSystem(w_.codePage));
+    Findings->clear();
+    for (const Finding& finding : findings)
+        Findings->addItem(FindingText(finding, w_.model, w_.language, w_.codePage));
+    if (findings.empty())
+        Findings->addItem(w_.Text(kNoProblemsLine));
+}
+
+void DiscWindow::CheckAgainClick()
+{
+    RunCheck();
+}
+
+std::optional<std::string> DiscWindow::ChooseBelowDisc(const QString& filter)
+{
+    OD1.filter = filter;
+    OD1.directory = FileNameText(Disc());
+    if (!w_.toolkit.RunFileDialog(this, OD1))
+        return std::nullopt;
+    const auto below = PathBelowFolder(OD1.fileName, FileNameText(Disc()));
+    if (!below) {
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseBelowDiscLine));
+        return std::nullopt;
+    }
+    return w_.codePage.ToBytes(below->mid(1));
+}
+
+void DiscWindow::BrowsePlayerClick()
+{
+    if (auto player = ChooseBelowDisc(QStringLiteral("Programs|*.exe"))) {
+        autorun_.SetValue("open", CommandOf(*player));
+        ShowAutorunFields();
+        RunCheck();
+    }
+}
+
+void DiscWindow::BrowseIconClick()
+{
+    if (auto icon = ChooseBelowDisc(QStringLiteral("Icons|*.ico"))) {
+        autorun_.SetValue("icon", *icon);
+        ShowAutorunFields();
+        RunCheck();
+    }
+}
+
+void DiscWindow::ELabelChange()
+{
+    autorun_.SetValue("label", w_.codePage.ToBytes(ELabel->text()));
+}
+
+void DiscWindow::WriteAutorunClick()
+{
+    if (const WriteResult result = WriteAutorunInf(AutorunInfFileName(Disc()), autorun_); !result) {
+        ReportWriteFailure(w_.toolkit, this, result.Failure());
+        return;
+    }
+    autorunRead_ = true;
+    w_.toolkit.ShowMessage(this, w_.Text(kAutorunWrittenLine));
+    RunCheck();
+}
+
+void DiscWindow::SetBusy(bool busy)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, MakeImage})
+        control->setEnabled(!busy);
+    Cancel->setEnabled(busy);
+}
+
+#ifdef VARNADEL_DISC_IMAGE
+
+void DiscWindow::MakeImageClick()
+{
+    if (Making() || !w_.toolkit.RunFileDialog(this, SD1))
+        return;
+    const QString imageFile = SD1.fileName;
+    const std::string image = FileNameBytes(imageFile);
+    if (LiesInFolder(image, Disc())) {
+        w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDiscLine));
+        return;
+    }
+    const std::string label = FileNameBytes(w_.ToText(DiscLabel(w_.model, autorun_)));
+    cancelled_ = false;
+    Progress->setValue(0);
+    SetBusy(true);
+    worker_ = std::thread([this, disc = Disc(), image, label, imageFile] {
+        int shown = -1;
+        const ImageOutcome outcome = makeImage(disc, image, label, [this, &shown](std::uint64_t written, std::uint64_t total) {
+            const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
+            if (percent != shown) {
+                shown = percent;
+                QMetaObject::invokeMethod(this, [this, percent] { Progress->setValue(percent); }, Qt::QueuedConnection);
+            }
+            return !cancelled_;
+        });
+        QMetaObject::invokeMethod(this, [this, outcome, imageFile] { ImageDone(outcome, imageFile); }, Qt::QueuedConnection);
+    });
+}
+
+void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile)
+{
+    worker_.join();
+    SetBusy(false);
+    switch (outcome.result) {
+    case ImageResult::Made:
+        w_.toolkit.ShowMessage(this, w_.Text(kImageMadeLine) + QLatin1Char(' ') + imageFile);
+        break;
+    case ImageResult::Cancelled:
+        Progress->setValue(0);
+        break;
+    case ImageResult::Failed:
+        Progress->setValue(0);
+        w_.toolkit.ShowError(this, w_.Text(kImageFailedLine) + QLatin1Char(' ') + QString::fromStdString(outcome.reason));
+        break;
+    }
+}
+
+#else
+
+void DiscWindow::MakeImageClick() {}
+
+#endif
+
+void DiscWindow::CancelClick()
+{
+    cancelled_ = true;
+}
+
+void DiscWindow::closeEvent(QCloseEvent* event)
+{
+    // A closed window makes no image: it stops, and leaves nothing behind.
+    cancelled_ = true;
+    QWidget::closeEvent(event);
+}

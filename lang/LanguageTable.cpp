@@ -1,0 +1,47 @@
+#include "LanguageTable.h"
+
+namespace {
+
+// Lines 31 on, in windows-1252, for a first start and for a language file written before they existed.
+constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
+    "&Try the menu",
+    "This programme is not on the disc:",
+    "Make the disc",
+    "Player program:",
+    "Icon:",
+    "Disc label:",
+    "&Write autorun.inf",
+    "C&heck again",
+    "Make &image\x85",
+    "&Cancel",
+    "No problems found: the disc is ready.",
+    "autorun.inf has been written.",
+    "The image has been made.",
+    "The image cannot be made:",
+    "Choose an image file outside the disc folder.",
+    "Choose a file below the disc folder.",
+    "The path is empty.",
+    "This is not a file:",
+    "This path leads out of the disc folder:",
+    "autorun.inf names no player program.",
+    "The player program is not on the disc:",
+    "The icon is not on the disc:",
+    "This name is longer than 64 characters:",
+    "This folder lies deeper than 8 levels:",
+    "This path is longer than 240 characters:",
+    "This name holds a character that a disc cannot hold (* : ; ? \\):",
+    "This link is not on the disc for Windows:",
+    "The files do not fit on a CD (700 MB):",
+    "The files do not fit on a DVD (4.7 GB):",
+    "The disc folder does not exist:",
+};
+
+}  // namespace
+
+std::array<std::string, kLanguageLines> BuiltInLanguageTexts()
+{
+    std::array<std::string, kLanguageLines> texts;
+    for (int n = kFirstLanguageLines + 1; n <= kLanguageLines; ++n)
+        texts[static_cast<std::size_t>(n - 1)] = kBuiltInEnglish[n - kFirstLanguageLines - 1];
+    return texts;
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs varnadel-disc on a planted project: check reports what is planted and
+# exits 1, then 0 once it is fixed; image makes an image xorriso reads back with
+# the label, refuses one inside the disc folder, and wrong use exits 2. A build
+# without images (the Windows one) says so and exits 1.
+# Usage: disc-command.sh VARNADEL_DISC LANGUAGES_FOLDER images|no-images [LAUNCHER...]
+# A launcher (e.g. Wine) is the command that VARNADEL_DISC is started with.
+set -euo pipefail
+command=$1
+images=$3
+launcher=("${@:4}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$2" "$work/Languages"
+mkdir -p "$work/Project/Autorun" "$work/Project/Tools" "$work/out"
+printf 'MZ' >"$work/Project/Tools/Run.exe"
+printf 'MZ' >"$work/Project/Player.exe"
+# The project: MenuItem 1 "Programmes" in use, entry 1 names a missing file, every other entry the programme.
+{
+    printf 'Programmes\r\n'
+    for n in 2 3 4 5 6 7 8 9 10; do printf 'Menu item %s\r\n' "$n"; done
+    for n in $(seq 11 40); do printf '\r\n'; done
+    printf '\\Tools\\Gone.exe\r\n'
+    for n in $(seq 2 10); do printf '\\TOOLS\\run.exe\r\n'; done
+    for n in $(seq 51 320); do printf '\r\n'; done
+} >"$work/Project/Autorun/Autorun.auf"
+printf '[autorun]\r\nopen=Missing.exe\r\nlabel=Mein Men\xfc\r\n' >"$work/Project/autorun.inf"
+
+fail() { echo "FAIL: $*"; exit 1; }
+# A Windows program ends its lines with CR LF.
+run() {
+    set +e
+    ${launcher[@]+"${launcher[@]}"} "$@" >"$work/stdout" 2>"$work/stderr"
+    status=$?
+    set -e
+    sed -i 's/\r$//' "$work/stdout" "$work/stderr"
+}
+
+cd "$work"
+run "$command" check
+[ "$status" = 1 ] || fail "check with findings exited $status"
+grep -qxF 'The player program is not on the disc: Missing.exe' stdout || fail "player not reported: $(cat stdout)"
+grep -qxF 'Programmes, Entry 1: This programme is not on the disc: \Tools\Gone.exe' stdout || fail "entry not reported: $(cat stdout)"
+[ "$(wc -l <stdout)" = 2 ] || fail "more findings than planted: $(cat stdout)"
+
+sed -i 's/Gone/Run/' Project/Autorun/Autorun.auf
+sed -i 's/Missing/Player/' Project/autorun.inf
+run "$command" check "$work"
+[ "$status" = 0 ] || fail "check of a ready disc exited $status: $(cat stdout)"
+grep -qxF 'No problems found: the disc is ready.' stdout || fail "no all-clear: $(cat stdout)"
+
+if [ "$images" = no-images ]; then
+    run "$command" image -o out/disc.iso
+    [ "$status" = 1 ] || fail "image in a build without images exited $status"
+    grep -qxF 'varnadel-disc: this build makes no images' stderr || fail "no clear message: $(cat stderr)"
+    [ ! -e out/disc.iso ] || fail "an image was written"
+else
+    run "$command" image -o out/disc.iso
+    [ "$status" = 0 ] || fail "image exited $status: $(cat stderr)"
+    xorriso -indev out/disc.iso -pvd_info 2>/dev/null | grep -qx 'Volume Id    : MEIN_MEN_' || fail "label of autorun.inf not used"
+    [ "$(osirrox -indev out/disc.iso -extract /Tools/Run.exe "$work/Run.exe" 2>/dev/null; cat "$work/Run.exe")" = MZ ] || fail "programme not on the image"
+    run "$command" image . -o out/label.iso --label Other
+    [ "$status" = 0 ] || fail "image with --label exited $status"
+    xorriso -indev out/label.iso -pvd_info 2>/dev/null | grep -qx 'Volume Id    : OTHER' || fail "--label not used"
+
+    run "$command" image -o Project/disc.iso
+    [ "$status" = 1 ] || fail "image inside the disc folder exited $status"
+    grep -q 'inside the disc folder' stderr || fail "no clear message: $(cat stderr)"
+    [ ! -e Project/disc.iso ] || fail "an image was left inside the disc folder"
+fi
+
+for wrong in "" "image" "check -o x.iso" "check a b" "burn" "check --force"; do
+    # shellcheck disable=SC2086
+    run "$command" $wrong
+    [ "$status" = 2 ] || fail "'$wrong' exited $status"
+done
+run "$command" --help
+[ "$status" = 0 ] && grep -q 'varnadel-disc check' stdout || fail "--help"
+echo "varnadel-disc behaves"

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "DiscImage.h"
+#include "FileNames.h"
+#include "TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a command printed on its standard output; its exit status in status.
+std::string Output(const std::string& command, int& status)
+{
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return out;
+    std::array<char, 4096> buffer;
+    while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), got);
+    status = ::pclose(pipe);
+    return out;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+std::string Bytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// The names below a folder, "/" between them, and whether each is a file.
+std::set<std::string> FilesBelow(const fs::path& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.insert(fs::relative(entry.path(), folder).string());
+    return files;
+}
+
+class DiscImage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write("Project/Autorun/Autorun.auf", "Programmes\r\n");
+        folder.Write("Project/Player.exe", std::string("MZ\0\x90\xff", 5));
+        folder.Write("Project/Tools/Run.exe", std::string(100000, '\x5a') + "end");
+        folder.Write("Project/Caf\xc3\xa9 Menu.txt", "accents");
+        folder.Write("Project/Empty/.keep", "");
+        // A time of its own, which the disc must keep.
+        const std::string dated = (folder.Path() / "Project/Tools/Run.exe").string();
+        const struct timespec times[2] = {{1577934245, 0}, {1577934245, 0}};
+        ::utimensat(AT_FDCWD, dated.c_str(), times, 0);
+    }
+
+    std::string Disc() const { return ProjectFolderName(folder.Base()); }
+    fs::path Image() const { return folder.Path() / "out" / "disc.iso"; }
+
+    TempFolder folder;
+};
+
+TEST_F(DiscImage, XorrisoReadsBackEveryFileByteForByteWithTheLabelAndTimes)
+{
+    fs::create_directory(folder.Path() / "out");
+    std::uint64_t lastWritten = 0, lastTotal = 0;
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", [&](std::uint64_t written, std::uint64_t total) {
+        EXPECT_GE(written, lastWritten);
+        lastWritten = written;
+        lastTotal = total;
+        return true;
+    });
+    ASSERT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+    EXPECT_EQ(lastWritten, lastTotal);
+    EXPECT_EQ(fs::file_size(Image()), lastTotal);
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});  // no temporary file left
+
+    int status = -1;
+    const std::string found = Output("xorriso -indev " + Quoted(Image()) + " -find / -type f", status);
+    ASSERT_EQ(status, 0);
+    for (const char* name : {"'/Player.exe'", "'/Tools/Run.exe'", "'/Autorun/Autorun.auf'", "'/Caf\xc3\xa9 Menu.txt'"})
+        EXPECT_NE(found.find(name), std::string::npos) << name << " not in\n" << found;
+
+    const fs::path extracted = folder.Path() / "extracted";
+    Output("osirrox -indev " + Quoted(Image()) + " -extract / " + Quoted(extracted), status);
+    ASSERT_EQ(status, 0);
+    const fs::path disc = folder.Path() / "Project";
+    EXPECT_EQ(FilesBelow(extracted), FilesBelow(disc));
+    for (const std::string& file : FilesBelow(disc))
+        EXPECT_EQ(Bytes(extracted / file), Bytes(disc / file)) << file;
+    struct stat info {};
+    ASSERT_EQ(::stat((extracted / "Tools/Run.exe").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtime, 1577934245);
+
+    // Windows reads the Joliet tree: the names as on disk, not the ISO 9660 ones.
+    const std::string joliet = Output("osirrox -rockridge off -joliet on -indev " + Quoted(Image()) + " -find / -type f", status);
+    EXPECT_NE(joliet.find("'/Tools/Run.exe'"), std::string::npos) << joliet;
+    EXPECT_NE(joliet.find("'/Caf\xc3\xa9 Menu.txt'"), std::string::npos) << joliet;
+
+    // ISO 9660 holds the label in its upper-case letters, Joliet as given.
+    const std::string info9660 = Output("xorriso -indev " + Quoted(Image()) + " -pvd_info", status);
+    EXPECT_NE(info9660.find("Volume Id    : MY_DISC"), std::string::npos) << info9660;
+    const std::string image = Bytes(Image());
+    const std::string jolietLabel = image.substr(17 * 2048 + 40, 14);
+    EXPECT_EQ(jolietLabel, std::string("\0M\0y\0 \0D\0i\0s\0c", 14));
+}
+
+TEST_F(DiscImage, CancelledLeavesNoFileAndAnExistingOneAsItWas)
+{
+    folder.Write("Project/big.bin", std::string(4 << 20, 'b'));
+    fs::create_directory(folder.Path() / "out");
+    int calls = 0;
+    auto cancelSoon = [&](std::uint64_t, std::uint64_t) { return ++calls < 3; };
+    EXPECT_EQ(MakeDiscImage(Disc(), Image().string(), "L", cancelSoon).result, ImageResult::Cancelled);
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "out"));
+
+    folder.Write("out/disc.iso", "old image");
+    calls = 0;
+    EXPECT_EQ(MakeDiscImage(Disc(), Image().string(), "L", cancelSoon).result, ImageResult::Cancelled);
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
+    EXPECT_EQ(folder.Read("out/disc.iso"), "old image");
+}
+
+// A write that fails half way (here the file size limit) leaves no temporary
+// file behind and the old image as it was.
+TEST_F(DiscImage, FailedWriteLeavesNoFileAndAnExistingOneAsItWas)
+{
+    folder.Write("Project/big.bin", std::string(4 << 20, 'b'));
+    folder.Write("out/disc.iso", "old image");
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1 << 20;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "L", nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(outcome.result, ImageResult::Failed);
+    EXPECT_NE(outcome.reason.find("cannot be written"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
+    EXPECT_EQ(folder.Read("out/disc.iso"), "old image");
+}
+
+TEST_F(DiscImage, RefusesAFileInsideTheDiscFolderOrInAMissingFolder)
+{
+    const ImageOutcome inside = MakeDiscImage(Disc(), (folder.Path() / "Project/Tools/disc.iso").string(), "L", nullptr);
+    EXPECT_EQ(inside.result, ImageResult::Failed);
+    EXPECT_NE(inside.reason.find("inside the disc folder"), std::string::npos) << inside.reason;
+    EXPECT_FALSE(folder.Exists("Project/Tools/disc.iso"));
+
+    const ImageOutcome missing = MakeDiscImage(Disc(), (folder.Path() / "nowhere/disc.iso").string(), "L", nullptr);
+    EXPECT_EQ(missing.result, ImageResult::Failed);
+    EXPECT_FALSE(missing.reason.empty());
+
+    const ImageOutcome noDisc = MakeDiscImage(Disc() + "-gone", (folder.Path() / "disc.iso").string(), "L", nullptr);
+    EXPECT_EQ(noDisc.result, ImageResult::Failed);
+    EXPECT_FALSE(folder.Exists("disc.iso"));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <thread>
+
+#include "DiscWindow.h"
+#include "PlacedAsTable.h"
+#include "World.h"
+
+namespace {
+
+using Kind = ScriptedToolkit::Kind;
+
+// A project whose MenuItem 1 "Programmes" is in use: entry 2 names a programme
+// that is not on the disc, the others one that is; no autorun.inf yet.
+class DiscWindowTest : public ::testing::Test {
+protected:
+    DiscWindowTest()
+    {
+        world.folder.Write("Project/Autorun/Autorun.auf", "");
+        world.folder.Write("Project/Player.exe", "MZ");
+        world.folder.Write("Project/menu.ico", "icon");
+        world.folder.Write("Project/Tools/Run.exe", "MZ");
+        world.folder.Write("Outside.exe", "MZ");
+        std::filesystem::create_directory(world.folder.Path() / "out");
+        world.model.Item(1).caption = "Programmes";
+        for (SectionEntry& entry : world.model.SectionOf(1).entries)
+            entry.path = "\\Tools\\Run.exe";
+        world.model.SectionOf(1).Entry(2).path = "\\Tools\\Gone.exe";
+    }
+
+    DiscWindow& form() { return world.windows.disc(); }
+    void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Answer(const std::string& relative) { world.toolkit.fileAnswers.push_back(QString::fromStdString(world.File(relative))); }
+    void Open() { Click(world.menuEditor->MakeDisc); }
+
+    std::vector<QString> Findings()
+    {
+        std::vector<QString> texts;
+        for (int row = 0; row < form().Findings->count(); ++row)
+            texts.push_back(form().Findings->item(row)->text());
+        return texts;
+    }
+
+    bool WaitForImage() { return QTest::qWaitFor([this] { return !form().Making(); }, 60000); }
+
+    World world;
+};
+
+const QString kEntryMissing = "Programmes, Entry 2: This programme is not on the disc: \\Tools\\Gone.exe";
+
+TEST_F(DiscWindowTest, OpensFromTheMenuEditorAndListsWhatIsNotOnTheDisc)
+{
+    Open();
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [Make the disc]");
+    EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
+    EXPECT_EQ(form().MakeImage->text(), "Make &image\u2026");
+
+    world.model.SectionOf(1).Entry(2).path = "\\tools\\RUN.exe";  // mended in the Section editor
+    Click(form().CheckAgain);
+    EXPECT_EQ(Findings(), std::vector<QString>{"autorun.inf names no player program."});
+}
+
+TEST_F(DiscWindowTest, BrowseChoosesThePlayerAndIconBelowTheDiscAndWritesAutorunInf)
+{
+    world.folder.Write("Project/AUTORUN.INF", "[autorun]\r\nopen=old.exe\r\naction=Start the menu\r\n");
+    Open();
+    EXPECT_EQ(form().EPlayer->text(), "old.exe");
+    Answer("Project/Player.exe");
+    Click(form().BrowsePlayer);
+    Answer("Project/menu.ico");
+    Click(form().BrowseIcon);
+    form().ELabel->setFocus();
+    QTest::keyClicks(form().ELabel, "My Disc");
+    EXPECT_EQ(form().EPlayer->text(), "Player.exe");
+    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});  // the fields count before they are written
+    EXPECT_EQ(world.folder.Read("Project/AUTORUN.INF"), "[autorun]\r\nopen=old.exe\r\naction=Start the menu\r\n");
+
+    Click(form().WriteAutorun);
+    EXPECT_EQ(world.folder.Read("Project/AUTORUN.INF"),
+              "[autorun]\r\nopen=Player.exe\r\naction=Start the menu\r\nicon=menu.ico\r\nlabel=My Disc\r\n");
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"autorun.inf has been written."});
+    ASSERT_EQ(world.toolkit.fileDialogsRun.size(), 2u);
+    EXPECT_EQ(world.toolkit.fileDialogsRun[0].directory.toStdString(), world.File("Project"));
+}
+
+TEST_F(DiscWindowTest, AFileOutsideTheDiscFolderIsRefused)
+{
+    Open();
+    Answer("Outside.exe");
+    Click(form().BrowsePlayer);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"Choose a file below the disc folder."});
+    EXPECT_EQ(form().EPlayer->text(), "");
+    Click(form().WriteAutorun);
+    EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "");  // nothing chosen, nothing to write
+}
+
+#ifdef VARNADEL_DISC_IMAGE
+TEST_F(DiscWindowTest, MakesTheImageOnAWorkerWithTheLabel)
+{
+    Open();
+    form().ELabel->setFocus();
+    QTest::keyClicks(form().ELabel, "My Disc");
+    Answer("out/disc.iso");
+    Click(form().MakeImage);
+    EXPECT_TRUE(world.toolkit.fileDialogsRun.back().saving);
+    ASSERT_TRUE(WaitForImage());
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message),
+              std::vector<QString>{"The image has been made. " + QString::fromStdString(world.File("out/disc.iso"))});
+    EXPECT_EQ(form().Progress->value(), 100);
+    EXPECT_TRUE(form().MakeImage->isEnabled());
+    EXPECT_FALSE(form().Cancel->isEnabled());
+    const std::string image = world.folder.Read("out/disc.iso");
+    ASSERT_GT(image.size(), 17u * 2048);
+    EXPECT_EQ(image.substr(16 * 2048 + 40, 8), "MY_DISC ");
+}
+
+TEST_F(DiscWindowTest, AnImageInsideTheDiscFolderIsRefused)
+{
+    Open();
+    Answer("Project/disc.iso");
+    Click(form().MakeImage);
+    EXPECT_FALSE(form().Making());
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"Choose an image file outside the disc folder."});
+    EXPECT_FALSE(world.folder.Exists("Project/disc.iso"));
+}
+
+TEST_F(DiscWindowTest, CancelLeavesNoImageAndTheWindowUsable)
+{
+    // Holds the image at its start until the window cancels it.
+    form().makeImage = [](const std::string& disc, const std::string& image, const std::string& label,
+                          const ImageProgress& progress) {
+        return MakeDiscImage(disc, image, label, [&progress](std::uint64_t written, std::uint64_t total) {
+            while (progress(written, total))
+                std::this_thread::yield();
+            return false;
+        });
+    };
+    Open();
+    Answer("out/disc.iso");
+    Click(form().MakeImage);
+    ASSERT_TRUE(form().Making());
+    EXPECT_FALSE(form().MakeImage->isEnabled());
+    EXPECT_FALSE(form().WriteAutorun->isEnabled());
+    Click(form().Cancel);
+    ASSERT_TRUE(WaitForImage());
+    EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
+    EXPECT_EQ(world.toolkit.shown.size(), 1u);  // the file dialog only: a cancel is no error
+    EXPECT_TRUE(form().MakeImage->isEnabled());
+}
+#endif
+
+TEST_F(DiscWindowTest, TextsComeFromTheLanguageInUse)
+{
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File("Languages/German.lng"))};
+    world.menuEditor->BitBtn1Click();
+    EXPECT_EQ(world.menuEditor->MakeDisc->toolTip(), "CD erstellen");
+    world.model.Item(1).caption = "Programme";
+    world.model.SectionOf(1).Entry(2).path = "\\Tools\\Gone.exe";
+    Open();
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [CD erstellen]");
+    EXPECT_EQ(form().Cancel->text(), "Abbre&chen");
+    EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf nennt kein Menüprogramm.",
+                                                "Programme, Eintrag 2: Dieses Programm ist nicht auf der CD: \\Tools\\Gone.exe"}));
+}
+
+TEST_F(DiscWindowTest, ControlsSitAtTheirPlaces)
+{
+    ExpectPlacedAsTable(form(), DiscWindow::PlaceTable());
+}
+
+}  // namespace
