@@ -165,6 +165,7 @@ TEST(CheckDiscFolder, NamesWindowsCannotReadAndLinksAreFound)
     EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::Link, .file = "Start.exe"},
                                                      {.kind = FindingKind::NameWithForbiddenCharacter, .file = "what?.txt"}}));
 }
+#endif
 
 TEST(CheckDiscFolder, SizeIsCheckedAgainstACdAndADvd)
 {
@@ -179,7 +180,6 @@ TEST(CheckDiscFolder, SizeIsCheckedAgainstACdAndADvd)
     std::filesystem::resize_file(big, kDvdBytes);
     EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::LargerThanDvd, .size = kDvdBytes + others}}));
 }
-#endif
 
 TEST(DiscLabel, IsAutorunsLabelElseTheFirstCaptionInUse)
 {

@@ -36,7 +36,6 @@ TEST(ReadLanguageFile, AFullFileFillsTheTableAndLaterLinesAreIgnored)
         EXPECT_EQ(table.LanguageText(n), "line" + std::to_string(n));
 }
 
-#ifndef _WIN32
 // The shipped files have every line; English gives the built-in texts.
 TEST(ShippedLanguageFiles, HoldEveryLine)
 {
@@ -53,7 +52,6 @@ TEST(ShippedLanguageFiles, HoldEveryLine)
         }
     }
 }
-#endif
 
 TEST(ReadLanguageFile, ShortFileEmptiesTheNextEntryAndKeepsTheRest)
 {
