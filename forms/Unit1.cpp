@@ -30,7 +30,7 @@
 namespace {
 
 constexpr Place kPlaces[] = {
-    // The designed 514 pixels, then the preview's button and the disc's.
+    // The first 514 pixels, then the preview's button and the disc's.
     {"Form1", {0, 0, 564, 347}},
     {"New", {0, 0, 73, 25}},
     {"Load", {72, 0, 89, 25}},

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "DesignedColourNames.h"
+#include "ReferenceColourNames.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ std::optional<std::uint32_t> Integer(std::string_view text)
 
 std::optional<std::uint32_t> ReferenceTextToColour(std::string_view text)
 {
-    for (const auto& [name, value] : kDesignedColourNames)
+    for (const auto& [name, value] : kReferenceColourNames)
         if (SameIgnoringCase(text, name))
             return value;
     return Integer(text);
@@ -81,7 +81,7 @@ std::optional<std::uint32_t> ReferenceTextToColour(std::string_view text)
 
 std::string ReferenceColourToText(std::uint32_t value)
 {
-    for (const auto& [name, named] : kDesignedColourNames)
+    for (const auto& [name, named] : kReferenceColourNames)
         if (named == value)
             return name;
     char text[10];

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "ColourText.h"
-#include "DesignedColourNames.h"
+#include "ReferenceColourNames.h"
 
 // Beside the type, where the test's printing finds it.
-void PrintTo(const DesignedColourName& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReferenceColourName& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 
-constexpr ColourValue Rgb(ColourValue r, ColourValue g, ColourValue b) { return DesignedRgb(r, g, b); }
+constexpr ColourValue Rgb(ColourValue r, ColourValue g, ColourValue b) { return ReferenceRgb(r, g, b); }
 
-class ColourNameTable : public ::testing::TestWithParam<DesignedColourName> {};
+class ColourNameTable : public ::testing::TestWithParam<ReferenceColourName> {};
 
 TEST_P(ColourNameTable, NameAndValueConvertBothWaysInAnyCase)
 {
@@ -31,16 +31,16 @@ TEST_P(ColourNameTable, NameAndValueConvertBothWaysInAnyCase)
     EXPECT_EQ(TextToColour(lower), value);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNames, ColourNameTable, ::testing::ValuesIn(kDesignedColourNames),
+INSTANTIATE_TEST_SUITE_P(AllNames, ColourNameTable, ::testing::ValuesIn(kReferenceColourNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A name the table does not have would be stored for a colour the player reads
-// as another: every value around the designed ones is looked at.
-TEST(ColourNameTable, NamesNoValueBeyondTheDesignedOnes)
+// as another: every value around the reference ones is looked at.
+TEST(ColourNameTable, NamesNoValueBeyondTheReferenceOnes)
 {
-    std::map<ColourValue, std::string> designed;
-    for (const auto& [name, value] : kDesignedColourNames)
-        designed[value] = name;
+    std::map<ColourValue, std::string> reference;
+    for (const auto& [name, value] : kReferenceColourNames)
+        reference[value] = name;
     std::vector<ColourValue> values;
     for (ColourValue index = 0; index < 256; ++index)
         values.push_back(0x80000000 + index);
@@ -56,8 +56,8 @@ TEST(ColourNameTable, NamesNoValueBeyondTheDesignedOnes)
                 values.push_back(Rgb(r, g, b));
     for (ColourValue value : values) {
         const auto name = ColourName(value);
-        const auto known = designed.find(value);
-        if (known == designed.end())
+        const auto known = reference.find(value);
+        if (known == reference.end())
             EXPECT_FALSE(name) << std::hex << value << " named " << *name;
         else
             EXPECT_EQ(name, known->second) << std::hex << value;

@@ -57,7 +57,7 @@ protected:
     World world;
 };
 
-TEST_F(ColourEditor, StartsWithTheDesignedSampleAndAnEmptyScheme)
+TEST_F(ColourEditor, StartsWithTheDefaultSampleAndAnEmptyScheme)
 {
     const QColor buttonFace = PaintedColour(0x8000000F);
     const QColor windowText = PaintedColour(0x80000008);
@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColourEditor, CancelChangesNothingAndTheDialogKeepsTheColourAcceptedLast)
 {
-    const auto designed = Sample();
+    const auto atStart = Sample();
     world.toolkit.colourAnswers = {std::nullopt, QColor(0, 0, 255), std::nullopt, QColor(1, 2, 3)};
     Click(form().Fon);
-    EXPECT_EQ(Sample(), designed);
+    EXPECT_EQ(Sample(), atStart);
     EXPECT_EQ(world.colours.BackgroundColour, "");
     Click(form().Fon);
     Click(form().PPut);
@@ -245,11 +245,11 @@ TEST_F(ColourEditor, PickedColoursReachTheScreen)
     EXPECT_EQ(QColor(shown.pixel(300, 319)), QColor(Qt::black));    // its border keeps the player's black
 }
 
-TEST_F(ColourEditor, DefaultLooksAsDesignedButExitAndSavesByteExact)
+TEST_F(ColourEditor, DefaultLooksAsAtStartButExitAndSavesByteExact)
 {
-    const auto designed = Sample();
+    const auto atStart = Sample();
     Click(form().New);
-    auto expected = designed;
+    auto expected = atStart;
     expected[3].back() = PaintedColour(0x80000008);  // Exit's text was black
     EXPECT_EQ(Sample(), expected);
     EXPECT_EQ(Fields(world.colours), Fields(DefaultColourScheme()));
@@ -332,13 +332,13 @@ TEST_F(ColourEditor, LoadOfABadTextStopsThereWithTheErrorBoxAndKeepsAllSixTexts)
 {
     const std::string file = " clRed\r\nclBlue\r\nclBlue\r\nclRed\r\nclLime\r\nclLime\r\n";
     world.folder.Write(kColourFile, file);
-    const auto designed = Sample();
+    const auto atStart = Sample();
     Click(form().Load);
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Error), std::vector<QString>{"' clRed' is not a valid integer value."});
     const auto after = Sample();
     EXPECT_EQ(after[3], std::vector<QColor>(12, kRed));  // the button font comes first
     for (std::size_t part : {0, 1, 2, 4, 5})
-        EXPECT_EQ(after[part], designed[part]) << "part " << part;
+        EXPECT_EQ(after[part], atStart[part]) << "part " << part;
     EXPECT_EQ(Fields(world.colours),
               (std::vector<std::string>{" clRed", "clBlue", "clBlue", "clRed", "clLime", "clLime"}));
 

@@ -58,7 +58,7 @@ TEST_F(MenuEditor, ControlsSitAtTheirPlaces)
     ExpectPlacedAsTable(form(), TForm1::PlaceTable());
 }
 
-TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheDesignedRound)
+TEST_F(MenuEditor, FocusStartsInTheCaptionFieldAndTabGoesTheWindowsRound)
 {
     ShowActive(form());
     EXPECT_EQ(TabRound(8), (std::vector<QWidget*>{form().Edit1, form().Edit2, form().Button1, form().BitBtn4,

@@ -181,7 +181,7 @@ TEST_F(SectionEditor, DroppedDownListKeepsItsNavyBackground)
     EXPECT_GT(navy, list->width() * list->height() / 2);
 }
 
-TEST_F(SectionEditor, TabMovesThroughTheDesignedOrder)
+TEST_F(SectionEditor, TabMovesThroughTheWindowsOrder)
 {
     Open();
     ShowActive(form());
@@ -256,7 +256,7 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SelectionTable : public SectionEditor, public ::testing::WithParamInterface<SelectionCase> {};
 
-TEST_P(SelectionTable, EventLeavesTheDesignedSelection)
+TEST_P(SelectionTable, EventLeavesItsSelection)
 {
     const SelectionCase& c = GetParam();
     Open();
@@ -763,7 +763,7 @@ void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 
 class BackQuestion : public SectionEditor, public ::testing::WithParamInterface<BackCase> {};
 
-TEST_P(BackQuestion, AsksAndReturnsAsDesigned)
+TEST_P(BackQuestion, AsksAndReturns)
 {
     const BackCase& c = GetParam();
     if (c.folderExists)

@@ -4,27 +4,27 @@
 
 #include <cstdint>
 
-struct DesignedColourName {
+struct ReferenceColourName {
     const char* name;
     std::uint32_t value;
 };
 
-constexpr std::uint32_t DesignedRgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+constexpr std::uint32_t ReferenceRgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
     return red + 256 * green + 65536 * blue;
 }
 
-inline constexpr DesignedColourName kDesignedColourNames[] = {
-    {"clBlack", DesignedRgb(0, 0, 0)},           {"clMaroon", DesignedRgb(128, 0, 0)},
-    {"clGreen", DesignedRgb(0, 128, 0)},         {"clOlive", DesignedRgb(128, 128, 0)},
-    {"clNavy", DesignedRgb(0, 0, 128)},          {"clPurple", DesignedRgb(128, 0, 128)},
-    {"clTeal", DesignedRgb(0, 128, 128)},        {"clGray", DesignedRgb(128, 128, 128)},
-    {"clSilver", DesignedRgb(192, 192, 192)},    {"clRed", DesignedRgb(255, 0, 0)},
-    {"clLime", DesignedRgb(0, 255, 0)},          {"clYellow", DesignedRgb(255, 255, 0)},
-    {"clBlue", DesignedRgb(0, 0, 255)},          {"clFuchsia", DesignedRgb(255, 0, 255)},
-    {"clAqua", DesignedRgb(0, 255, 255)},        {"clWhite", DesignedRgb(255, 255, 255)},
-    {"clMoneyGreen", DesignedRgb(192, 220, 192)}, {"clSkyBlue", DesignedRgb(166, 202, 240)},
-    {"clCream", DesignedRgb(255, 251, 240)},     {"clMedGray", DesignedRgb(160, 160, 164)},
+inline constexpr ReferenceColourName kReferenceColourNames[] = {
+    {"clBlack", ReferenceRgb(0, 0, 0)},           {"clMaroon", ReferenceRgb(128, 0, 0)},
+    {"clGreen", ReferenceRgb(0, 128, 0)},         {"clOlive", ReferenceRgb(128, 128, 0)},
+    {"clNavy", ReferenceRgb(0, 0, 128)},          {"clPurple", ReferenceRgb(128, 0, 128)},
+    {"clTeal", ReferenceRgb(0, 128, 128)},        {"clGray", ReferenceRgb(128, 128, 128)},
+    {"clSilver", ReferenceRgb(192, 192, 192)},    {"clRed", ReferenceRgb(255, 0, 0)},
+    {"clLime", ReferenceRgb(0, 255, 0)},          {"clYellow", ReferenceRgb(255, 255, 0)},
+    {"clBlue", ReferenceRgb(0, 0, 255)},          {"clFuchsia", ReferenceRgb(255, 0, 255)},
+    {"clAqua", ReferenceRgb(0, 255, 255)},        {"clWhite", ReferenceRgb(255, 255, 255)},
+    {"clMoneyGreen", ReferenceRgb(192, 220, 192)}, {"clSkyBlue", ReferenceRgb(166, 202, 240)},
+    {"clCream", ReferenceRgb(255, 251, 240)},     {"clMedGray", ReferenceRgb(160, 160, 164)},
     {"clScrollBar", 0x80000000},                 {"clBackground", 0x80000001},
     {"clActiveCaption", 0x80000002},             {"clInactiveCaption", 0x80000003},
     {"clMenu", 0x80000004},                      {"clWindow", 0x80000005},
