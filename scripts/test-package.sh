@@ -56,7 +56,7 @@ for program in "$usr"/bin/* "$usr"/libexec/varnadel/*; do
 done
 
 # The image loads libisofs only when it is made: the package's command makes one.
-tests/command/disc-command.sh "$usr/bin/varnadel-disc" "$usr/share/varnadel/Languages"
+tests/command/disc-command.sh "$usr/bin/varnadel-disc" "$usr/share/varnadel/Languages" images
 
 export QT_QPA_PLATFORM=xcb
 tests/smoke/with-x-server.sh tests/smoke/smoke.sh "$usr/libexec/varnadel/varnadel" "$usr/share/varnadel/Languages"
