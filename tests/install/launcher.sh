@@ -27,14 +27,14 @@ cp -r "$prefix/share/varnadel" "$tree/share/varnadel"
 shipped=$tree/share/varnadel/Languages
 sed 's/^Menu Editor/Second Editor/' "$shipped/English.lng" >"$shipped/Second.lng"
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/org.varnadel.Varnadel.desktop")
-launcher=$tree/bin/$command
+start=$tree/bin/$command
 
-[ "$(env -u DISPLAY "$launcher" --version)" = "varnadel 1.6" ] || fail "the launcher does not pass --version on"
+[ "$(env -u DISPLAY "$start" --version)" = "varnadel 1.6" ] || fail "the launcher does not pass --version on"
 
 # The first start from the desktop menu, and the first Save.
 export HOME=$scratch/home
 mkdir "$HOME"
-(cd / && exec "$launcher" </dev/null) &
+(cd / && exec "$start" </dev/null) &
 pid=$!
 menu=$(wait_window "$pid" 'Varnadel 1\.6 \[Menu Editor\]') || fail "the Menu editor did not appear"
 xdotool windowfocus --sync "$menu"
@@ -55,7 +55,7 @@ same "$mine/Second.lng" "$shipped/Second.lng" "the shipped file"
 sed -i 's/^Menu Editor/My Editor/' "$mine/English.lng"
 cp "$mine/English.lng" "$scratch/edited.lng"
 sed -i 's/^Menu item/Shipped item/' "$shipped/English.lng" "$shipped/Second.lng"
-expect_window "$launcher" / 'Varnadel 1\.6 \[My Editor\]'
+expect_window "$start" / 'Varnadel 1\.6 \[My Editor\]'
 same "$mine/English.lng" "$scratch/edited.lng" "the user's change"
 same "$mine/Second.lng" "$shipped/Second.lng" "the updated shipped file"
 
@@ -64,7 +64,7 @@ same "$mine/Second.lng" "$shipped/Second.lng" "the updated shipped file"
 export HOME=$scratch/blocked
 mkdir "$HOME"
 echo "not a folder" >"$HOME/Varnadel"
-"$launcher" </dev/null 2>"$scratch/error" &
+"$start" </dev/null 2>"$scratch/error" &
 pid=$!
 box=$(wait_window "$pid" 'VL 1\.6') || fail "no error box; the launcher said: $(cat "$scratch/error")"
 "$smoke/close-window.py" "$box"
@@ -76,7 +76,7 @@ message=$(cat "$scratch/error")
 [ "$(cat "$HOME/Varnadel")" = "not a folder" ] || fail "the launcher changed the file in its way"
 # From a terminal the message shows there, and no box waits for a click.
 status=0
-message=$(timeout 60 script --quiet --return --command "$launcher" /dev/null </dev/null) || status=$?
+message=$(timeout 60 script --quiet --return --command "$start" /dev/null </dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "from a terminal the launcher ended with exit code $status: $message"
 [[ $message == *"cannot make the working folder $HOME/Varnadel"* ]] || fail "unclear message on the terminal: $message"
 echo "launcher checks passed"
