@@ -48,8 +48,8 @@ public:
     QPushButton* MakeImage;
     QProgressBar* Progress;
     QPushButton* Cancel;
-    FileDialogSpec OD1;  // the player and the icon, below the disc folder
-    FileDialogSpec SD1;  // the image file
+    FileDialogRequest OD1;  // the player and the icon, below the disc folder
+    FileDialogRequest SD1;  // the image file
 
     void FormShow();
     void CheckAgainClick();

@@ -44,7 +44,7 @@ public:
     QLabel* Label2;
     QLineEdit* Edit2;
     QPushButton* Button1;
-    FileDialogSpec OD1;
+    FileDialogRequest OD1;
 
     // The captions that the start-up sequence and a language switch put on the
     // window, from the language table.

@@ -44,7 +44,7 @@ public:
     QLabel* Label4;
     QLineEdit* EPath;
     QPushButton* Browse;
-    FileDialogSpec OD1;
+    FileDialogRequest OD1;
 
     // Handlers; SBClick(k) and SBMouseMove(k) are SB1Click … SB10Click and
     // SB1MouseMove … SB10MouseMove.

@@ -78,7 +78,7 @@ void QtToolkit::ShowError(QWidget* parent, const QString& text)
     RunBox(parent, QMessageBox::Critical, kApplicationTitle, WithFullStop(text), QMessageBox::Ok);
 }
 
-bool QtToolkit::RunFileDialog(QWidget* parent, FileDialogSpec& dialog)
+bool QtToolkit::RunFileDialog(QWidget* parent, FileDialogRequest& dialog)
 {
     QFileDialog box(parent, dialog.title, dialog.directory);
     box.setOption(QFileDialog::DontUseNativeDialog);

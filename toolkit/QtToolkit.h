@@ -13,7 +13,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void ShowError(QWidget* parent, const QString& text) override;
-    bool RunFileDialog(QWidget* parent, FileDialogSpec& dialog) override;
+    bool RunFileDialog(QWidget* parent, FileDialogRequest& dialog) override;
     bool RunColourDialog(QWidget* parent, QColor& colour) override;
     bool OpenUrl(const QUrl& url) override;
     bool StartFile(const QString& file) override;

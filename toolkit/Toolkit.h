@@ -12,7 +12,7 @@ class QWidget;
 inline const QString kApplicationTitle = QStringLiteral("VL 1.6");
 
 // A file-open dialog as a window keeps it for the whole run.
-struct FileDialogSpec {
+struct FileDialogRequest {
     QString title;
     QString filter;      // "Description|*.ext", empty for none
     QString directory;   // empty: no initial folder set
@@ -34,7 +34,7 @@ public:
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // Runs the dialog modally. On accept, dialog.fileName becomes the chosen
     // file's full path and the result is true; a cancel leaves it as it was.
-    virtual bool RunFileDialog(QWidget* parent, FileDialogSpec& dialog) = 0;
+    virtual bool RunFileDialog(QWidget* parent, FileDialogRequest& dialog) = 0;
     // Runs the colour dialog preselected with colour; on accept colour becomes
     // the chosen one and the result is true.
     virtual bool RunColourDialog(QWidget* parent, QColor& colour) = 0;

@@ -188,7 +188,7 @@ TEST_F(LanguageSwitch, DialogStartsInLanguagesAndOffersTheLastChoiceAgain)
     Choose("Languages/German.lng");
     ChooseLanguage(world, std::nullopt);
     ASSERT_EQ(world.toolkit.fileDialogsRun.size(), 2u);
-    const FileDialogSpec& first = world.toolkit.fileDialogsRun[0];
+    const FileDialogRequest& first = world.toolkit.fileDialogsRun[0];
     EXPECT_EQ(first.title, "Choose language");
     EXPECT_EQ(first.filter, "Language Files|*.lng");
     EXPECT_EQ(first.directory, QString::fromStdString(world.File("Languages/")));

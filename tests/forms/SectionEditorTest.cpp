@@ -479,7 +479,7 @@ TEST_F(SectionEditor, BrowseStoresTheChosenFileFromItsVolumeRootAndACancelKeepsI
     Click(form().Browse);  // cancelled
     EXPECT_EQ(Entry(3, 1).path, stored);
     ASSERT_EQ(world.toolkit.fileDialogsRun.size(), 2u);
-    for (const FileDialogSpec& dialog : world.toolkit.fileDialogsRun) {
+    for (const FileDialogRequest& dialog : world.toolkit.fileDialogsRun) {
         EXPECT_EQ(dialog.title, "Path...");
         EXPECT_EQ(dialog.filter, "");
         EXPECT_EQ(dialog.fileName, "");  // emptied when it closed
@@ -587,7 +587,7 @@ TEST_F(SectionEditor, BrowseOpensWhereTheEntrysFileIsElseWhereTheLastFileWasChos
     Click(form().Browse);
 
     std::vector<QString> opened;
-    for (const FileDialogSpec& dialog : world.toolkit.fileDialogsRun)
+    for (const FileDialogRequest& dialog : world.toolkit.fileDialogsRun)
         opened.push_back(dialog.directory);
     EXPECT_EQ(opened, (std::vector<QString>{"", Canonical("Disc/Tools"), Canonical("Project/Setup"),
                                             Canonical("Disc/Tools")}));

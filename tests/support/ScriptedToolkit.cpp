@@ -20,7 +20,7 @@ void ScriptedToolkit::ShowError(QWidget*, const QString& text)
     shown.push_back({Kind::Error, WithFullStop(text), kApplicationTitle});
 }
 
-bool ScriptedToolkit::RunFileDialog(QWidget*, FileDialogSpec& dialog)
+bool ScriptedToolkit::RunFileDialog(QWidget*, FileDialogRequest& dialog)
 {
     shown.push_back({Kind::FileDialog, dialog.title, dialog.title});
     fileDialogsRun.push_back(dialog);

@@ -24,7 +24,7 @@ public:
     bool startFileSucceeds = true;
 
     std::vector<Shown> shown;
-    std::vector<FileDialogSpec> fileDialogsRun;  // as each dialog was when opened
+    std::vector<FileDialogRequest> fileDialogsRun;  // as each dialog was when opened
     std::vector<QColor> colourDialogsPreselected;
     std::vector<QUrl> openedUrls;
     std::vector<QString> startedFiles;
@@ -33,7 +33,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void ShowError(QWidget* parent, const QString& text) override;
-    bool RunFileDialog(QWidget* parent, FileDialogSpec& dialog) override;
+    bool RunFileDialog(QWidget* parent, FileDialogRequest& dialog) override;
     bool RunColourDialog(QWidget* parent, QColor& colour) override;
     bool OpenUrl(const QUrl& url) override;
     bool StartFile(const QString& file) override;

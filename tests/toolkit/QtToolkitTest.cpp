@@ -165,7 +165,7 @@ struct FileDialogRun {
     QString offered;
 };
 
-FileDialogRun ChooseFile(QtToolkit& toolkit, FileDialogSpec& spec, const QString& typed, bool open)
+FileDialogRun ChooseFile(QtToolkit& toolkit, FileDialogRequest& request, const QString& typed, bool open)
 {
     FileDialogRun run;
     QTimer::singleShot(0, [&] {
@@ -182,7 +182,7 @@ FileDialogRun ChooseFile(QtToolkit& toolkit, FileDialogSpec& spec, const QString
         if (dialog->isVisible())  // Open stays disabled for a file that does not exist
             dialog->reject();
     });
-    run.result = toolkit.RunFileDialog(nullptr, spec);
+    run.result = toolkit.RunFileDialog(nullptr, request);
     return run;
 }
 
@@ -194,21 +194,21 @@ TEST(QtToolkit, FileDialogGivesTheChosenFileAndACancelKeepsTheNameItHad)
     const QString languages = QString::fromStdString(folder.Base() + "/Languages");
     const QString english = QDir::toNativeSeparators(languages + "/English.lng");
     QtToolkit toolkit;
-    FileDialogSpec spec{"Choose language", "Language Files|*.lng", languages, english, true, true};
+    FileDialogRequest request{"Choose language", "Language Files|*.lng", languages, english, true, true};
 
-    const FileDialogRun opened = ChooseFile(toolkit, spec, "German.lng", true);
+    const FileDialogRun opened = ChooseFile(toolkit, request, "German.lng", true);
     EXPECT_TRUE(opened.result);
     EXPECT_EQ(opened.offered.toStdString(), "English.lng");
-    EXPECT_EQ(spec.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
+    EXPECT_EQ(request.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
 
-    const FileDialogRun cancelled = ChooseFile(toolkit, spec, "English.lng", false);
+    const FileDialogRun cancelled = ChooseFile(toolkit, request, "English.lng", false);
     EXPECT_FALSE(cancelled.result);
     EXPECT_EQ(cancelled.offered.toStdString(), "German.lng");
-    EXPECT_EQ(spec.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
+    EXPECT_EQ(request.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
 
-    const FileDialogRun missing = ChooseFile(toolkit, spec, "Missing.lng", true);
+    const FileDialogRun missing = ChooseFile(toolkit, request, "Missing.lng", true);
     EXPECT_FALSE(missing.result);
-    EXPECT_EQ(spec.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
+    EXPECT_EQ(request.fileName.toStdString(), QDir::toNativeSeparators(languages + "/German.lng").toStdString());
 }
 
 // Runs the toolkit's colour dialog as a user would: looks at the colour it
