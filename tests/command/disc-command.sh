@@ -43,6 +43,13 @@ grep -qxF 'The player program is not on the disc: Missing.exe' stdout || fail "p
 grep -qxF 'Programmes, Entry 1: This programme is not on the disc: \Tools\Gone.exe' stdout || fail "entry not reported: $(cat stdout)"
 [ "$(wc -l <stdout)" = 2 ] || fail "more findings than planted: $(cat stdout)"
 
+# The folder given is checked, whatever the current directory holds.
+cd /
+run "$command" check "$work"
+[ "$status" = 1 ] || fail "check from another folder exited $status"
+grep -qxF 'Programmes, Entry 1: This programme is not on the disc: \Tools\Gone.exe' "$work/stdout" || fail "project of the folder given not read: $(cat "$work/stdout")"
+cd "$work"
+
 sed -i 's/Gone/Run/' Project/Autorun/Autorun.auf
 sed -i 's/Missing/Player/' Project/autorun.inf
 run "$command" check "$work"

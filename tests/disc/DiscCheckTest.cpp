@@ -169,17 +169,39 @@ TEST(CheckDiscFolder, NamesWindowsCannotReadAndLinksAreFound)
 
 TEST(CheckDiscFolder, SizeIsCheckedAgainstACdAndADvd)
 {
+    // Written out, not taken from the program: a wrong figure there must show.
+    constexpr std::uint64_t cd = 360000ull * 2048;    // 80 minutes of CD-R
+    constexpr std::uint64_t dvd = 2295104ull * 2048;  // a single-layer DVD
     DiscCheckFixture fixture;
     const auto big = fixture.folder.Path() / "Project" / "big.bin";
     fixture.folder.Write("Project/big.bin", "");
     const std::uint64_t others = 3 * 2048;  // the player, the icon and the programme: a block each
-    std::filesystem::resize_file(big, kCdBytes - others);  // sparse: no disc space taken
+    std::filesystem::resize_file(big, cd - others);  // sparse: no disc space taken
     EXPECT_EQ(fixture.Check(), std::vector<Finding>{});
-    std::filesystem::resize_file(big, kCdBytes - others + 1);
-    EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::LargerThanCd, .size = kCdBytes + 2048}}));
-    std::filesystem::resize_file(big, kDvdBytes);
-    EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::LargerThanDvd, .size = kDvdBytes + others}}));
+    std::filesystem::resize_file(big, cd - others + 1);
+    EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::LargerThanCd, .size = cd + 2048}}));
+    std::filesystem::resize_file(big, dvd - others);
+    EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::LargerThanCd, .size = dvd}}));
+    std::filesystem::resize_file(big, dvd - others + 1);
+    EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::LargerThanDvd, .size = dvd + 2048}}));
 }
+
+#ifndef _WIN32
+// Each character Joliet cannot hold in a name, on its own; the others pass.
+class ForbiddenCharacter : public ::testing::TestWithParam<char> {};
+
+TEST_P(ForbiddenCharacter, InANameIsFound)
+{
+    DiscCheckFixture fixture;
+    const std::string name = std::string("a") + GetParam() + "b.txt";
+    fixture.folder.Write("Project/Tools/" + name, "");
+    fixture.folder.Write("Project/Tools/a-b_c!d,e=f+g[h]i'j.txt", "");
+    EXPECT_EQ(fixture.Check(), (std::vector<Finding>{{.kind = FindingKind::NameWithForbiddenCharacter, .file = "Tools/" + name}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Joliet, ForbiddenCharacter, ::testing::Values('*', ':', ';', '?', '\\'),
+                         [](const auto& info) { return "Character" + std::to_string(static_cast<int>(info.param)); });
+#endif
 
 TEST(DiscLabel, IsAutorunsLabelElseTheFirstCaptionInUse)
 {

@@ -84,6 +84,19 @@ TEST(DiscFolderLinks, LinkEndingOutsideLeadsOut)
     EXPECT_EQ(FindOnDisc(disc, "\\Up\\Secret.txt").outcome, DiscLookup::LeadsOut);
 }
 
+TEST(DiscFolderCase, OfNamesThatDifferOnlyInCaseTheFirstInByteOrderIsTaken)
+{
+    TempFolder folder;
+    // Made in reverse byte order, so a listing order that follows creation or a hash seldom matches.
+    const char* names[] = {"run.exe", "ruN.exe", "rUn.exe", "rUN.exe", "Run.exe", "RuN.exe", "RUn.exe", "RUN.exE"};
+    for (const char* name : names)
+        folder.Write(std::string("Project/Tools/") + name, name);
+    const std::string disc = ProjectFolderName(folder.Base());
+    const DiscFile result = FindOnDisc(disc, "\\tools\\RUN.EXE");
+    EXPECT_EQ(result.outcome, DiscLookup::Found);
+    EXPECT_EQ(result.file, disc + "/Tools/RUN.exE");
+}
+
 TEST(DiscFolderLinks, LinkInsideIsFollowed)
 {
     TempFolder folder;

@@ -183,6 +183,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RememberCase{"NoEnglishEither", nullptr, false, "old1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RememberedLanguage, PathIsReadToItsFirst255Bytes)
+{
+    TempFolder folder;
+    folder.Write("Languages/English.lng", "English\r\n");
+    // A language file whose full name is 255 bytes; the settings file names it and 45 bytes more.
+    const std::string fixed = folder.Base() + "/" + "/x.lng";
+    ASSERT_LT(fixed.size(), 255u);
+    const std::string chosen = folder.Write(std::string(255 - fixed.size(), 'd') + "/x.lng", "Chosen\r\n");
+    ASSERT_EQ(chosen.size(), 255u);
+    folder.Write("Settings.auf", chosen + std::string(45, 'e') + "\r\n");
+    LanguageTable table = Previous();
+    LoadRememberedLanguage(table, folder.Base());
+    EXPECT_EQ(table.LanguageText(1), "Chosen");
+}
+
 TEST(SaveLanguageChoice, WritesThePathAloneWithoutLineEnd)
 {
     TempFolder folder;
