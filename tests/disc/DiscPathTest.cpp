@@ -104,6 +104,24 @@ TEST(DiscFolderLinks, LinkInsideIsFollowed)
     std::filesystem::create_symlink("Tools/Run.exe", folder.Path() / "Project" / "Start.exe");
     EXPECT_EQ(FindOnDisc(ProjectFolderName(folder.Base()), "\\start.exe").outcome, DiscLookup::Found);
 }
+
+TEST(DiscFolderLinks, RelativeLinkIsResolvedFromItsOwnFolder)
+{
+    TempFolder folder;  // the current directory: a target resolved from there would be missed
+    folder.Write("Project/Bin/run.exe", "MZ");
+    std::filesystem::create_directories(folder.Path() / "Project" / "Tools");
+    std::filesystem::create_symlink("../Bin/run.exe", folder.Path() / "Project" / "Tools" / "Start.exe");
+    EXPECT_EQ(FindOnDisc(ProjectFolderName(folder.Base()), "\\Tools\\Start.exe").outcome, DiscLookup::Found);
+}
+
+TEST(DiscFolderLinks, LinkIntoTheSiblingFolderWhoseNameBeginsTheSameLeadsOut)
+{
+    TempFolder folder;
+    folder.Write("Project/Autorun/Autorun.auf", "");
+    folder.Write("Project2/run.exe", "MZ");
+    std::filesystem::create_symlink("../Project2/run.exe", folder.Path() / "Project" / "Start.exe");
+    EXPECT_EQ(FindOnDisc(ProjectFolderName(folder.Base()), "\\Start.exe").outcome, DiscLookup::LeadsOut);
+}
 #endif
 
 }  // namespace

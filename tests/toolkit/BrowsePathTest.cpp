@@ -116,6 +116,16 @@ TEST(BelowTheDiscFolderMissing, ElsewhereRuleApplies)
 
 #ifndef _WIN32
 
+// Linux tells letter cases apart: project/ beside Project/ is another folder, not the disc.
+TEST(BelowTheDiscFolderCase, AFolderOfAnotherCaseIsNotTheDisc)
+{
+    TempFolder folder;
+    folder.Write("Project/Autorun/Autorun.auf", "");
+    folder.Write("project/run.exe", "");
+    const QString chosen = QString::fromStdString(folder.Base() + "/project/run.exe");
+    EXPECT_FALSE(PathBelowFolder(chosen, QString::fromStdString(folder.Base() + "/Project")).has_value());
+}
+
 TEST(BelowTheDiscFolderLinks, ALinkIntoTheDiscIsStoredFromTheDiscAndOneOutOfItIsNot)
 {
     TempFolder folder;
