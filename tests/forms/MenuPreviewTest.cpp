@@ -146,6 +146,20 @@ TEST_F(Preview, AnItemInUseOpensItsSectionAndBackReturns)
     EXPECT_EQ(preview().Section.strip->text(), "Path");
 }
 
+TEST_F(Preview, ASectionOpenedAgainKeepsNothingOfTheLastEntry)
+{
+    Open();
+    for (int again = 0; again < 2; ++again) {
+        Click(preview().Menu.buttons[again == 0 ? 1 : 4]);
+        MoveOver(preview().Section.buttons[3]);
+        Click(preview().Section.exit);
+        Click(preview().Menu.buttons[1]);
+        EXPECT_EQ(preview().Section.description->text(), "Description");
+        EXPECT_EQ(preview().Section.strip->text(), "Path");
+        Click(preview().Section.exit);
+    }
+}
+
 TEST_F(Preview, AnItemNotInUseDoesNothing)
 {
     Open();

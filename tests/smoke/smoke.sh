@@ -50,6 +50,11 @@ mkdir "$work/ukrainian"
 cp -r "$languages" "$work/ukrainian/Languages"
 printf '%s' "$work/ukrainian/Languages/Ukrainian.lng" >"$work/ukrainian/Settings.auf"
 (export LANG=uk_UA.UTF-8 LC_ALL=; expect_window "$program" "$work/ukrainian" 'Varnadel 1\.6 \[Редактор меню\]')
+# Qt takes "[*]" in a title for the modified marker; the title bar must show it as composed.
+mkdir "$work/marker"
+cp -r "$languages" "$work/marker/Languages"
+sed -i 's/^Menu Editor\r$/Menu [*] Editor\r/' "$work/marker/Languages/English.lng"
+expect_window "$program" "$work/marker" 'Varnadel 1\.6 \[Menu \[\*\] Editor\]'
 # Started in a folder that is removed first: an error box says so, and closing
 # it ends the program with exit code 1. (Windows removes no process's current
 # folder, so a program there never starts in one.)
