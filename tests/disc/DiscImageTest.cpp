@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -173,6 +174,48 @@ TEST_F(DiscImage, RefusesAFileInsideTheDiscFolderOrInAMissingFolder)
     const ImageOutcome noDisc = MakeDiscImage(Disc() + "-gone", (folder.Path() / "disc.iso").string(), "L", nullptr);
     EXPECT_EQ(noDisc.result, ImageResult::Failed);
     EXPECT_FALSE(folder.Exists("disc.iso"));
+}
+
+// The recording time of the directory record that names a file, as seconds
+// since 1970; -1 when no record has that name. Read from the image's bytes:
+// a reader that looks at Rock Ridge would find the file's time either way.
+long long RecordTime(const std::string& image, const std::string& name)
+{
+    for (std::size_t at = image.find(name); at != std::string::npos; at = image.find(name, at + 1)) {
+        if (at < 33 || static_cast<unsigned char>(image[at - 1]) != name.size())
+            continue;
+        const auto* record = reinterpret_cast<const unsigned char*>(image.data() + at - 33);
+        struct tm when {};
+        when.tm_year = record[18];
+        when.tm_mon = record[19] - 1;
+        when.tm_mday = record[20];
+        when.tm_hour = record[21];
+        when.tm_min = record[22];
+        when.tm_sec = record[23];
+        const int quarterHours = static_cast<signed char>(record[24]);
+        return static_cast<long long>(::timegm(&when)) - quarterHours * 15 * 60;
+    }
+    return -1;
+}
+
+// Windows reads the Joliet records, and a plain ISO 9660 reader the others:
+// each must hold the file's own time, not the time the image was made.
+TEST_F(DiscImage, FileTimesAreInTheIso9660AndJolietRecords)
+{
+    const ImageOutcome outcome = MakeDiscImage(Disc(), (folder.Path() / "disc.iso").string(), "L", nullptr);
+    ASSERT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+    const std::string image = Bytes(folder.Path() / "disc.iso");
+    EXPECT_EQ(RecordTime(image, "RUN.EXE;1"), 1577934245);
+    EXPECT_EQ(RecordTime(image, std::string("\0R\0u\0n\0.\0e\0x\0e\0;\0" "1", 18)), 1577934245);
+}
+
+// Only Project below the BaseDirectory is the disc folder: a sibling whose name begins the same is not.
+TEST_F(DiscImage, AnImageInASiblingFolderOfTheSameStemIsMade)
+{
+    fs::create_directory(folder.Path() / "Project2");
+    const ImageOutcome outcome = MakeDiscImage(Disc(), (folder.Path() / "Project2/disc.iso").string(), "L", nullptr);
+    EXPECT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+    EXPECT_TRUE(folder.Exists("Project2/disc.iso"));
 }
 
 }  // namespace
