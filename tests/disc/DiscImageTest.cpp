@@ -209,6 +209,19 @@ TEST_F(DiscImage, FileTimesAreInTheIso9660AndJolietRecords)
     EXPECT_EQ(RecordTime(image, std::string("\0R\0u\0n\0.\0e\0x\0e\0;\0" "1", 18)), 1577934245);
 }
 
+// A link on the disc is no copy of what it points at: what lies outside the disc folder stays off the image.
+TEST_F(DiscImage, LinksAreNotFollowedIntoTheImage)
+{
+    folder.Write("Secret/Notes.txt", "outside-the-disc-" + std::string(3000, 's'));
+    fs::create_symlink("../Secret/Notes.txt", folder.Path() / "Project" / "Notes.txt");
+    fs::create_directory_symlink("../Secret", folder.Path() / "Project" / "Elsewhere");
+    const ImageOutcome outcome = MakeDiscImage(Disc(), (folder.Path() / "disc.iso").string(), "L", nullptr);
+    if (outcome.result == ImageResult::Made)
+        EXPECT_EQ(Bytes(folder.Path() / "disc.iso").find("outside-the-disc-"), std::string::npos);
+    else
+        EXPECT_FALSE(folder.Exists("disc.iso"));
+}
+
 // Only Project below the BaseDirectory is the disc folder: a sibling whose name begins the same is not.
 TEST_F(DiscImage, AnImageInASiblingFolderOfTheSameStemIsMade)
 {
