@@ -32,12 +32,14 @@ instructions() {
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
+missed=0
 # report NAME OURS BASE GOAL: one line with the ratio and whether it meets the goal.
 report() {
     awk -v name="$1" -v ours="$2" -v base="$3" -v goal="$4" 'BEGIN {
         ratio = base > 0 ? ours / base : 0
         printf "%-46s %14s %14s %7.2f  (goal <= %s) %s\n", name, ours, base, ratio, goal, ratio <= goal ? "ok" : "MISSED"
-    }'
+        exit !(base > 0 && ratio <= goal)
+    }' || missed=1
 }
 
 # report_difference NAME OURS_KiB BASE_KiB LIMIT_KiB: for the memory goal given as a difference.
@@ -45,7 +47,8 @@ report_difference() {
     awk -v name="$1" -v ours="$2" -v base="$3" -v limit="$4" 'BEGIN {
         d = ours - base
         printf "%-46s %14s %14s %+7d KiB (goal <= %d KiB) %s\n", name, ours, base, d, limit, d <= limit ? "ok" : "MISSED"
-    }'
+        exit !(d <= limit)
+    }' || missed=1
 }
 
 echo "preparing data in $data"
@@ -76,11 +79,16 @@ report "64 MiB line: reader vs wc -l, instructions" \
 rounds=200
 read -r project_s _ < <(best_of_three "$bin/bench_project_round_trip" "$data/project" "$rounds")
 read -r plain_s _ < <(best_of_three "$bin/bench_plain_round_trip" "$data/plain.auf" "$rounds")
-report "maximal project, $rounds Loads+Saves vs plain, s" "$project_s" "$plain_s" 2
-report "maximal project, 10 Loads+Saves vs plain, instr." \
+report "maximal project, $rounds Loads+Saves vs durable, s" "$project_s" "$plain_s" 2
+report "maximal project, 10 Loads+Saves vs durable, in." \
     "$(instructions "$bin/bench_project_round_trip" "$data/project" 10)" \
     "$(instructions "$bin/bench_plain_round_trip" "$data/plain.auf" 10)" 2
 
 # Start-up of the real binary against a bare Qt program, under Xvfb and
 # offscreen; its ratios come last.
-python3 bench/startup.py build/bench
+python3 bench/startup.py build/bench || missed=1
+if [ "$missed" -ne 0 ]; then
+    echo "bench/run.sh: a goal was missed" >&2
+    exit 1
+fi
+echo "every goal met"
