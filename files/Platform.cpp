@@ -152,7 +152,8 @@ void ReadOnlyFile::SkipHole()
     if (here < 0 || lseek(fd, here, SEEK_DATA) >= 0 || errno != ENXIO)
         return;
     // No data after here: the rest of the file is one hole, up to its size.
-    // A file of the system's own answers so wherever its size reads less.
+    // A file of the system's own whose size reads as 0 answers so anywhere,
+    // and is read on from where it is.
     struct stat info {};
     if (fstat(fd, &info) == 0 && info.st_size > here)
         lseek(fd, info.st_size, SEEK_SET);
