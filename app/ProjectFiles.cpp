@@ -1,6 +1,7 @@
 #include "ProjectFiles.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FileNames.h"
@@ -37,10 +38,15 @@ bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory)
     auto reader = LineReader::Open(ProjectFileName(baseDirectory));
     if (!reader)
         return false;
-    for (MenuItem& item : model.items)
+    // Read over a copy, so that a read error leaves the model as it was.
+    auto items = model.items;
+    for (MenuItem& item : items)
         reader->Read(item.caption, kTextLimit);
-    for (MenuItem& item : model.items)
+    for (MenuItem& item : items)
         reader->Read(item.description, kTextLimit);
+    if (reader->Failed())
+        return false;
+    model.items = std::move(items);
     return true;
 }
 
@@ -51,7 +57,8 @@ bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory)
         return false;
     for (int line = 1; line <= 2 * kMenuItems; ++line)
         reader->Skip();
-    for (Section& section : model.sections) {
+    auto sections = model.sections;
+    for (Section& section : sections) {
         for (SectionEntry& entry : section.entries)
             reader->Read(entry.name, kTextLimit);
         for (SectionEntry& entry : section.entries)
@@ -59,5 +66,8 @@ bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory)
         for (SectionEntry& entry : section.entries)
             reader->Read(entry.path, kPathLimit);
     }
+    if (reader->Failed())
+        return false;
+    model.sections = std::move(sections);
     return true;
 }

@@ -14,9 +14,10 @@ WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseD
 // LanguageTable lines 7, 10, 11, 13 and 15, for the player.
 WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory);
 
-// Lines 1 to 20 into the MenuItems. False when the file cannot be opened.
+// Lines 1 to 20 into the MenuItems. False, with the model unchanged, when the
+// file cannot be opened or fails while read.
 [[nodiscard]] bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory);
 
-// Skips lines 1 to 20 and reads lines 21 to 320 into the sections. False when
-// the file cannot be opened.
+// Skips lines 1 to 20 and reads lines 21 to 320 into the sections. False, with
+// the model unchanged, when the file cannot be opened or fails while read.
 [[nodiscard]] bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory);

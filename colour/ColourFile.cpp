@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "FileNames.h"
@@ -26,8 +27,12 @@ bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory)
     auto reader = LineReader::Open(ColourFileName(baseDirectory));
     if (!reader)
         return false;
-    for (std::string* field : InFileOrder(scheme))
+    ColourScheme read;
+    for (std::string* field : InFileOrder(read))
         reader->Read(*field, kTextLimit);
+    if (reader->Failed())
+        return false;
+    scheme = std::move(read);
     return true;
 }
 

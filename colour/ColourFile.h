@@ -7,7 +7,7 @@
 #include "LineWriter.h"
 
 // Empties the scheme, then reads it from the file. False when the file cannot
-// be opened; the scheme is empty then.
+// be opened or fails while read; the scheme is empty then.
 [[nodiscard]] bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory);
 
 // Creates Project and Project/Autorun when they are missing, then writes the file.

@@ -25,7 +25,13 @@ LineReader::LineReader(platform::ReadOnlyFile file)
 bool LineReader::Fill()
 {
     begin_ = 0;
-    end_ = file_.Read(buffer_.get(), kBufferSize);
+    end_ = 0;
+    const auto got = file_.Read(buffer_.get(), kBufferSize);
+    if (!got) {
+        failed_ = true;
+        return false;
+    }
+    end_ = *got;
     // Everything from a 0x1A on is never read.
     if (const void* stop = std::memchr(buffer_.get(), kEndOfFile, end_)) {
         end_ = static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.get());
@@ -51,7 +57,7 @@ bool LineReader::Read(std::string& value, std::size_t limit)
                 file_.SkipHole();
             if (ended_ || !Fill()) {
                 finished_ = true;
-                return true;
+                return !failed_;
             }
         }
         const char* start = buffer_.get() + begin_;

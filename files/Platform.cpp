@@ -58,12 +58,12 @@ ReadOnlyFile::~ReadOnlyFile()
         CloseHandle(static_cast<HANDLE>(handle_));
 }
 
-std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
+std::optional<std::size_t> ReadOnlyFile::Read(char* buffer, std::size_t size)
 {
     DWORD got = 0;
     DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
     if (!ReadFile(static_cast<HANDLE>(handle_), buffer, wanted, &got, nullptr))
-        return 0;
+        return std::nullopt;
     return got;
 }
 
@@ -132,7 +132,7 @@ ReadOnlyFile::~ReadOnlyFile()
         ::close(static_cast<int>(reinterpret_cast<std::intptr_t>(handle_) - 1));
 }
 
-std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
+std::optional<std::size_t> ReadOnlyFile::Read(char* buffer, std::size_t size)
 {
     int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(handle_) - 1);
     for (;;) {
@@ -140,7 +140,7 @@ std::size_t ReadOnlyFile::Read(char* buffer, std::size_t size)
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            return 0;
+            return std::nullopt;
     }
 }
 
@@ -149,13 +149,14 @@ void ReadOnlyFile::SkipHole()
 #ifdef SEEK_DATA
     int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(handle_) - 1);
     const off_t here = lseek(fd, 0, SEEK_CUR);
-    if (here < 0 || lseek(fd, here, SEEK_DATA) >= 0)
+    if (here < 0 || lseek(fd, here, SEEK_DATA) >= 0 || errno != ENXIO)
         return;
-    // No data after here: the rest of the file is one hole.
-    if (errno == ENXIO)
-        lseek(fd, 0, SEEK_END);
-    else
-        lseek(fd, here, SEEK_SET);
+    // No data after here: the rest of the file is one hole, up to its size.
+    // A file of the system's own whose size reads as 0 answers so anywhere,
+    // and is read on from where it is.
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > here)
+        lseek(fd, info.st_size, SEEK_SET);
 #endif
 }
 

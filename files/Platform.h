@@ -33,11 +33,14 @@ public:
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
     ~ReadOnlyFile();
 
-    // Bytes read into buffer; 0 at the end of the file or on a read error.
-    std::size_t Read(char* buffer, std::size_t size);
+    // Bytes read into buffer, 0 at the end of the file; nothing when the
+    // system reports a read error.
+    std::optional<std::size_t> Read(char* buffer, std::size_t size);
 
     // Moves on past the hole of a sparse file that the next Read would start
     // in, where the system tells of holes: a hole reads as zero bytes only.
+    // Never moves back: a file whose answer makes no sense (one of the
+    // system's own, whose size reads as 0) is read on from where it is.
     void SkipHole();
 
 private:

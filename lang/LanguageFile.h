@@ -8,11 +8,12 @@
 #include "LanguageTable.h"
 #include "LineWriter.h"
 
-// False, with the table unchanged, when the file cannot be opened; a short or
-// malformed file still counts as read.
+// False, with the table unchanged, when the file cannot be opened or fails
+// while read; a short or malformed file still counts as read.
 [[nodiscard]] bool ReadLanguageFile(LanguageTable& table, const std::string& path);
 
-// Reads the language named by the program settings file, else the fallback
+// Reads the language named by the program settings file, else (when that file
+// or the one it names cannot be opened or read) the fallback
 // Languages/English.lng; when that fails too the table keeps its texts.
 void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirectory);
 

@@ -83,7 +83,7 @@ TEST(ReplaceFileContent, WorksBelowAFolderNamedBeyondAscii)
     auto file = platform::ReadOnlyFile::Open(path);
     ASSERT_TRUE(file);
     char buffer[16];
-    EXPECT_EQ(std::string(buffer, file->Read(buffer, sizeof buffer)), "second");
+    EXPECT_EQ(std::string(buffer, file->Read(buffer, sizeof buffer).value_or(0)), "second");
     EXPECT_EQ(FilesBelow(folder.Path()), 1);
 }
 

@@ -14,7 +14,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -305,5 +307,93 @@ TEST(LineReader, SkipsTheHoleOfASparseFileInsideTheRestOfALongLine)
         EXPECT_LT(*after - *before, 16 << 20) << "bytes read";
     }
 }
+
+#ifndef _WIN32
+// A process started with an environment of our choosing, its standard input a
+// pipe held open here, so that it lives until the test ends.
+class ChildWithEnvironment {
+public:
+    explicit ChildWithEnvironment(std::vector<std::string> environment)
+    {
+        if (::pipe(input_) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input_[0], 0);
+        posix_spawn_file_actions_addclose(&actions, input_[1]);
+        std::vector<char*> envp;
+        for (std::string& variable : environment)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        char cat[] = "cat";
+        char* argv[] = {cat, nullptr};
+        if (posix_spawn(&pid_, "/bin/cat", &actions, nullptr, argv, envp.data()) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input_[0]);
+    }
+    ~ChildWithEnvironment()
+    {
+        ::close(input_[1]);
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    ChildWithEnvironment(const ChildWithEnvironment&) = delete;
+    ChildWithEnvironment& operator=(const ChildWithEnvironment&) = delete;
+
+    pid_t Pid() const { return pid_; }
+
+private:
+    int input_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+// Every byte of the file by plain reads.
+std::string ReadByReads(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    ::close(fd);
+    return bytes;
+}
+
+// A process's environment as the system shows it: a file whose size reads as
+// 0 though it has bytes, where a seek for data sends the reader back to the
+// start. Its last line, longer than the value's limit, runs to the end of the
+// file: every byte is read once, and the end is met there.
+TEST(LineReader, PseudoFileOfSizeZeroIsReadOnceToItsEnd)
+{
+    ChildWithEnvironment child({"LINES=\nfirst\nsecond", "LONG=" + std::string(600, 'x')});
+    ASSERT_GT(child.Pid(), 0);
+    const std::string path = "/proc/" + std::to_string(child.Pid()) + "/environ";
+    ASSERT_EQ(std::filesystem::file_size(path), 0u);
+    const std::string bytes = ReadByReads(path);
+    ASSERT_EQ(bytes, std::string("LINES=\nfirst\nsecond\0LONG=", 25) + std::string(600, 'x') + '\0');
+
+    auto reader = LineReader::Open(path);
+    ASSERT_TRUE(reader);
+    std::vector<std::string> values;
+    for (std::string value; values.size() < 5 && reader->Read(value, 255);)
+        values.push_back(value);
+    EXPECT_EQ(values, (std::vector<std::string>{"LINES=", "first", bytes.substr(13, 255)}));
+    EXPECT_TRUE(reader->Ended());
+}
+
+// A file that opens but fails while read: no value comes of it, and the
+// failure is told apart from the end of the file.
+TEST(LineReader, ReadErrorIsNoEndOfTheFile)
+{
+    auto reader = LineReader::Open("/proc/self/mem");
+    ASSERT_TRUE(reader);
+    std::string value = "old";
+    EXPECT_FALSE(reader->Read(value, 255));
+    EXPECT_TRUE(reader->Failed());
+    EXPECT_FALSE(reader->Ended());
+    EXPECT_FALSE(reader->Read(value, 255));
+}
+#endif
 
 }  // namespace

@@ -20,8 +20,8 @@ std::string ReadWhole(const std::string& path)
         return "(cannot be opened)";
     std::string content;
     char buffer[65536];
-    while (std::size_t got = file->Read(buffer, sizeof buffer))
-        content.append(buffer, got);
+    for (auto got = file->Read(buffer, sizeof buffer); got && *got > 0; got = file->Read(buffer, sizeof buffer))
+        content.append(buffer, *got);
     return content;
 }
 

@@ -2,8 +2,10 @@
 # Starts the real program under an X server and checks that its main window
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
-# create no file, once in Ukrainian under a Ukrainian locale, and once in a
-# folder removed before the start, where only an error box appears. --help
+# create no file, once in Ukrainian under a Ukrainian locale, once in a
+# folder removed before the start, where only an error box appears, and once
+# with Settings.auf naming the program's own environment, a file whose size
+# reads as 0, which must be read once to its end and never hang. --help
 # and --version answer without any display; other arguments are refused.
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER [LAUNCHER...]   (run inside with-x-server.sh)
 # A launcher (e.g. Wine) is the command that PROGRAM is started with.
@@ -63,6 +65,22 @@ if [ ${#launcher[@]} -eq 0 ]; then
     printf '#!/bin/sh\nrmdir "$PWD" && exec "%s"\n' "$program" >"$work/start-in-removed-folder"
     chmod +x "$work/start-in-removed-folder"
     expect_window "$work/start-in-removed-folder" "$work/gone" 'VL 1\.6' 1
+fi
+# Settings.auf naming the program's own environment: a file whose size reads
+# as 0 though it has bytes, here one line without a line break, longer than
+# a language line. It is read once to its end, as a language file that is not
+# one: its first line is the first text, and the caption's text stays empty.
+if [ ${#launcher[@]} -eq 0 ]; then
+    mkdir "$work/pseudo"
+    cp -r "$languages" "$work/pseudo/Languages"
+    printf '%s' /proc/self/environ >"$work/pseudo/Settings.auf"
+    passed=()
+    for name in DISPLAY QT_QPA_PLATFORM ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [ -z "${!name+set}" ] || passed+=("$name=${!name}")
+    done
+    printf '#!/bin/sh\nexec env -i %s LONG=%0600d "%s"\n' "${passed[*]@Q}" 0 "$program" >"$work/start-with-long-environment"
+    chmod +x "$work/start-with-long-environment"
+    expect_window "$work/start-with-long-environment" "$work/pseudo" 'Varnadel 1\.6 \[\]'
 fi
 if [ -n "$(ls -A "$work/empty")" ]; then
     echo "the program created files in an empty folder: $(ls -A "$work/empty")"
