@@ -1,15 +1,16 @@
 #include "AutorunInf.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "DiscPath.h"
-#include "LineReader.h"
+#include "LineWriter.h"
 #include "Platform.h"
 
 namespace {
 
-// Long enough for any line Windows reads from the file; a longer one is cut.
-constexpr std::size_t kLineLimit = 4096;
+// Far more than any autorun.inf holds; a larger file is read no further and not rewritten.
+constexpr std::size_t kFileLimit = 1 << 20;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -49,47 +50,84 @@ struct Range {
     std::size_t end;
 };
 
-std::optional<Range> AutorunSection(const std::vector<std::string>& lines)
+template <typename Lines>
+std::optional<Range> AutorunSection(const Lines& lines)
 {
-    auto header = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return IsAutorunSection(line); });
+    auto header = std::find_if(lines.begin(), lines.end(), [](const auto& line) { return IsAutorunSection(line.text); });
     if (header == lines.end())
         return std::nullopt;
-    auto next = std::find_if(header + 1, lines.end(), [](const std::string& line) { return IsSection(line); });
+    auto next = std::find_if(header + 1, lines.end(), [](const auto& line) { return IsSection(line.text); });
     return Range{static_cast<std::size_t>(header - lines.begin()) + 1, static_cast<std::size_t>(next - lines.begin())};
 }
 
 }  // namespace
 
+AutorunInf::AutorunInf(std::string_view bytes)
+{
+    if (bytes.find('\0') != std::string_view::npos)
+        notRewritable_ = "it is not a text of lines in the code page (it holds NUL bytes, as UTF-16 does)";
+    while (!bytes.empty()) {
+        const auto lf = bytes.find('\n');
+        std::string_view text = bytes.substr(0, lf);
+        std::string_view end = lf == std::string_view::npos ? std::string_view() : bytes.substr(lf, 1);
+        if (!end.empty() && !text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+            end = bytes.substr(lf - 1, 2);
+        }
+        lines_.push_back({std::string(text), std::string(end)});
+        bytes.remove_prefix(text.size() + end.size());
+    }
+}
+
+std::vector<std::string> AutorunInf::Lines() const
+{
+    std::vector<std::string> texts;
+    texts.reserve(lines_.size());
+    for (const Line& line : lines_)
+        texts.push_back(line.text);
+    return texts;
+}
+
+std::string AutorunInf::Bytes() const
+{
+    std::string bytes;
+    for (const Line& line : lines_)
+        bytes += line.text + line.end;
+    return bytes;
+}
+
 std::string AutorunInf::Value(std::string_view key) const
 {
-    const auto section = AutorunSection(lines);
+    const auto section = AutorunSection(lines_);
     if (!section)
         return {};
-    for (std::size_t i = section->begin; i < section->end; ++i)
-        if (SameIgnoringCase(KeyOf(lines[i]), key))
-            return std::string(Trimmed(std::string_view(lines[i]).substr(lines[i].find('=') + 1)));
+    for (std::size_t i = section->begin; i < section->end; ++i) {
+        const std::string& text = lines_[i].text;
+        if (SameIgnoringCase(KeyOf(text), key))
+            return std::string(Trimmed(std::string_view(text).substr(text.find('=') + 1)));
+    }
     return {};
 }
 
 void AutorunInf::SetValue(std::string_view key, std::string_view value)
 {
-    const std::string line = std::string(key) + "=" + std::string(value);
-    auto section = AutorunSection(lines);
+    const Line line{std::string(key) + "=" + std::string(value), "\r\n"};
+    auto section = AutorunSection(lines_);
     if (!section) {
         if (value.empty())
             return;
-        lines.insert(lines.begin(), {"[autorun]", line});
+        lines_.insert(lines_.begin(), {Line{"[autorun]", "\r\n"}, line});
         return;
     }
     bool placed = false;
     for (std::size_t i = section->begin; i < section->end;) {
-        if (!SameIgnoringCase(KeyOf(lines[i]), key)) {
+        if (!SameIgnoringCase(KeyOf(lines_[i].text), key)) {
             ++i;
         } else if (!placed && !value.empty()) {
-            lines[i++] = line;
+            lines_[i++].text = line.text;  // its own line end stays
             placed = true;
         } else {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
             --section->end;
         }
     }
@@ -97,9 +135,12 @@ void AutorunInf::SetValue(std::string_view key, std::string_view value)
         return;
     // After the section's last line that is not blank.
     std::size_t at = section->end;
-    while (at > section->begin && Trimmed(lines[at - 1]).empty())
+    while (at > section->begin && Trimmed(lines_[at - 1].text).empty())
         --at;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    // A last line without a line end gets one, so that the new line is a line of its own.
+    if (lines_[at - 1].end.empty())
+        lines_[at - 1].end = "\r\n";
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
 }
 
 std::string AutorunInfFileName(const std::string& discFolder)
@@ -112,22 +153,37 @@ std::string AutorunInfFileName(const std::string& discFolder)
 
 std::optional<AutorunInf> ReadAutorunInf(const std::string& path)
 {
-    auto reader = LineReader::Open(path);
-    if (!reader)
+    auto file = platform::ReadOnlyFile::Open(path);
+    if (!file)
         return std::nullopt;
-    AutorunInf file;
-    std::string line;
-    while (reader->Read(line, kLineLimit)) {
-        if (reader->Ended() && line.empty())
+    std::string bytes(kFileLimit + 1, '\0');
+    std::size_t size = 0;
+    bool failed = false;
+    while (size < bytes.size()) {
+        const std::optional<std::size_t> got = file->Read(bytes.data() + size, bytes.size() - size);
+        failed = !got;
+        if (!got || *got == 0)
             break;
-        file.lines.push_back(line);
+        size += *got;
     }
-    return file;
+    const bool whole = size <= kFileLimit;
+    bytes.resize(std::min(size, kFileLimit));
+    AutorunInf read(bytes);
+    if (failed)
+        read.notRewritable_ = "it could not be read to its end";
+    else if (!whole)
+        read.notRewritable_ = "it is larger than " + std::to_string(kFileLimit) + " bytes";
+    return read;
 }
 
 WriteResult WriteAutorunInf(const std::string& path, const AutorunInf& file)
 {
-    return WriteLines(path, std::vector<std::string_view>(file.lines.begin(), file.lines.end()));
+    if (!file.NotRewritable().empty())
+        return WriteFailure{path, file.NotRewritable() + ": Varnadel leaves it as it is"};
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(std::filesystem::path(path), error)))
+        return WriteFailure{path, "it is a symbolic link: Varnadel writes the disc folder's files only inside it"};
+    return WriteText(path, file.Bytes());
 }
 
 std::string ProgramOfCommand(std::string_view command)

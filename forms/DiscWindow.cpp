@@ -177,7 +177,7 @@ void DiscWindow::RunCheck()
 {
     // The fields count as written: the user sees at once what a choice mends.
     std::optional<AutorunInf> autorun;
-    if (autorunRead_ || !autorun_.lines.empty())
+    if (autorunRead_ || !autorun_.Empty())
         autorun = autorun_;
     const auto findings = CheckDisc(Disc(), w_.model, autorun, StoredToFileSystem(w_.codePage));
     Findings->clear();
