@@ -10,7 +10,8 @@ FRESH_ROOT_PACKAGES=(mmdebstrap)
 # The Windows build: Qt for Windows made from Debian's qtbase source with this
 # machine's Qt tools and Qt's translations, MinGW-w64, GoogleTest's source,
 # Wine and its fonts to run the tests and the program, an X server to show it,
-# zip for the portable package.
-WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb xauth xdotool python3-xlib zip unzip)
+# zip for the portable package, icoutils for the programs' icon and the check
+# of their resources.
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb xauth xdotool python3-xlib zip unzip icoutils)
 BENCH_PACKAGES=(time valgrind xvfb python3)
 ICON_PACKAGES=(librsvg2-bin)
