@@ -71,7 +71,8 @@ done
 # Each program looks like a Windows program: an icon (types 3 and 14), version
 # information (16) and a manifest (24) that asks for no compatibility guesses.
 for exe in varnadel.exe varnadel-disc.exe; do
-    x86_64-w64-mingw32-objdump -p "$unpacked/$exe" | grep -q 'Resource Directory' || fail "$exe has no resource directory"
+    headers=$(x86_64-w64-mingw32-objdump -p "$unpacked/$exe")
+    grep -q 'The .rsrc Resource Directory section' <<<"$headers" || fail "$exe has no resource directory"
     resources=$(wrestool --list "$unpacked/$exe")
     for type in 3 14 16 24; do
         grep -q -- "--type=$type " <<<"$resources" || fail "$exe lacks the resources of type $type"
