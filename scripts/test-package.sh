@@ -32,7 +32,7 @@ work=$build/debian-package
 source_copy=$work/varnadel-${version%-*}
 rm -rf "$work" "$build/package"
 mkdir -p "$source_copy" "$build/package"
-tar -c --exclude=./.git --exclude=./build --exclude="./${build#"$PWD"/}" . | tar -x -C "$source_copy"
+tar -c --exclude=./.git --exclude=./build --exclude="./build-*" --exclude="./${build#"$PWD"/}" . | tar -x -C "$source_copy"
 (cd "$source_copy" &&
     DEB_BUILD_OPTIONS="parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" dpkg-buildpackage -us -uc -b)
 arch=$(dpkg-architecture --query DEB_HOST_ARCH)
