@@ -42,8 +42,9 @@ enum DiscLine : int {
     kLargerThanCdLine,
     kLargerThanDvdLine,
     kNoDiscFolderLine,
+    kNoImageHereLine,  // why a build without the image maker makes none, and what to do instead
 };
-static_assert(kNoDiscFolderLine == kLanguageLines);
+static_assert(kNoImageHereLine == kLanguageLines);
 
 // A stored text (code page bytes) as the file system names it, for the check.
 ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage);

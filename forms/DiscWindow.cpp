@@ -19,7 +19,11 @@
 namespace {
 
 constexpr Place kPlaces[] = {
+#ifdef VARNADEL_DISC_IMAGE
     {"DiscWindow", {0, 0, 520, 373}},
+#else
+    {"DiscWindow", {0, 0, 520, 423}},  // with room for why there is no image
+#endif
     {"Findings", {8, 8, 504, 168}},
     {"CheckAgain", {8, 182, 129, 25}},
     {"Shape1", {8, 214, 504, 86}},
@@ -35,6 +39,9 @@ constexpr Place kPlaces[] = {
     {"MakeImage", {176, 308, 161, 25}},
     {"Progress", {8, 342, 424, 23}},
     {"Cancel", {440, 342, 72, 23}},
+#ifndef VARNADEL_DISC_IMAGE
+    {"NoImageHere", {8, 373, 504, 42}},
+#endif
 };
 
 // What a Joliet disc shows of the label, which ISO 9660 holds in 32.
@@ -108,7 +115,11 @@ void DiscWindow::CreateControls()
     Cancel = MakeButton(this, At("Cancel"), true);
     Cancel->setEnabled(false);
 #ifndef VARNADEL_DISC_IMAGE
-    MakeImage->setEnabled(false);  // this build has no image maker
+    // This build has no image maker: the window says so, and what to do instead.
+    MakeImage->setEnabled(false);
+    NoImageHere = MakeLabel(this, At("NoImageHere"), false);
+    NoImageHere->setWordWrap(true);
+    NoImageHere->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 #endif
 
     OD1.title = QStringLiteral("Path...");
@@ -145,6 +156,9 @@ void DiscWindow::ApplyLanguageCaptions()
     WriteAutorun->setText(w_.Text(kWriteAutorunLine));
     MakeImage->setText(w_.Text(kMakeImageLine));
     Cancel->setText(w_.Text(kCancelLine));
+#ifndef VARNADEL_DISC_IMAGE
+    NoImageHere->setText(w_.Text(kNoImageHereLine));
+#endif
 }
 
 void DiscWindow::showEvent(QShowEvent* event)

@@ -48,6 +48,9 @@ public:
     QPushButton* MakeImage;
     QProgressBar* Progress;
     QPushButton* Cancel;
+#ifndef VARNADEL_DISC_IMAGE
+    QLabel* NoImageHere;  // why this build makes no image, and what to do instead
+#endif
     FileDialogRequest OD1;  // the player and the icon, below the disc folder
     FileDialogRequest SD1;  // the image file
 

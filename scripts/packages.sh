@@ -4,13 +4,14 @@ BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libisofs-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib xorriso)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream lintian binutils)
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian binutils)
 # A fresh Debian 12 root for scripts/test-fresh-root.sh.
 FRESH_ROOT_PACKAGES=(mmdebstrap)
 # The Windows build: Qt for Windows made from Debian's qtbase source with this
 # machine's Qt tools and Qt's translations, MinGW-w64, GoogleTest's source,
 # Wine and its fonts to run the tests and the program, an X server to show it,
-# zip for the portable package.
-WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb xauth xdotool python3-xlib zip unzip)
+# zip for the portable package, icoutils for the programs' icon and the check
+# of their resources.
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb xauth xdotool python3-xlib zip unzip icoutils)
 BENCH_PACKAGES=(time valgrind xvfb python3)
 ICON_PACKAGES=(librsvg2-bin)

@@ -176,4 +176,40 @@ TEST_F(DiscWindowTest, ControlsSitAtTheirPlaces)
     ExpectPlacedAsTable(form(), DiscWindow::PlaceTable());
 }
 
+#ifndef VARNADEL_DISC_IMAGE
+struct NoImageCase {
+    const char* file;
+    const char* codePage;
+    const char* beginning;
+};
+
+void PrintTo(const NoImageCase& c, std::ostream* os) { *os << c.file; }
+
+class NoImageHere : public ::testing::TestWithParam<NoImageCase> {};
+
+// Make image stays disabled in a build without the image maker; the window
+// says why and what to do instead, the whole text in sight in every language.
+TEST_P(NoImageHere, SaysWhatToDoInsteadInFull)
+{
+    const NoImageCase& c = GetParam();
+    World world(true, c.codePage);
+    world.toolkit.fileAnswers = {QString::fromStdString(world.File(std::string("Languages/") + c.file))};
+    world.menuEditor->BitBtn1Click();
+    world.menuEditor->MakeDiscClick();
+    const DiscWindow& window = world.windows.disc();
+    const QLabel& note = *window.NoImageHere;
+    EXPECT_FALSE(window.MakeImage->isEnabled());
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_TRUE(note.text().startsWith(QString::fromUtf8(c.beginning))) << note.text().toStdString();
+    EXPECT_LE(note.heightForWidth(note.width()), note.height()) << note.text().toStdString();
+    EXPECT_TRUE(window.rect().contains(note.geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, NoImageHere,
+                         ::testing::Values(NoImageCase{"English.lng", "windows-1252", "This build makes no image."},
+                                           NoImageCase{"German.lng", "windows-1252", "Diese Ausgabe erstellt kein Abbild."},
+                                           NoImageCase{"Ukrainian.lng", "windows-1251", "Ця збірка не створює образ."}),
+                         [](const auto& info) { return std::string(info.param.file).substr(0, std::string(info.param.file).find('.')); });
+#endif
+
 }  // namespace

@@ -128,7 +128,8 @@ TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
     EXPECT_EQ(table.LanguageText(31), "&Try the menu");
     EXPECT_EQ(table.LanguageText(32), "This programme is not on the disc:");
     EXPECT_EQ(table.LanguageText(33), "Make the disc");
-    EXPECT_EQ(table.LanguageText(kLanguageLines), "The disc folder does not exist:");
+    EXPECT_EQ(table.LanguageText(60), "The disc folder does not exist:");
+    EXPECT_TRUE(table.LanguageText(kLanguageLines).starts_with("This build makes no image.")) << table.LanguageText(kLanguageLines);
 }
 
 TEST(ReadLanguageFile, UnopenableFileChangesNothing)
