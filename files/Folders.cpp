@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #endif
@@ -26,6 +27,22 @@ FileKind KindOf(const std::string& path)
     if (attributes & FILE_ATTRIBUTE_DEVICE)
         return FileKind::Other;
     return FileKind::RegularFile;
+}
+
+bool IsMissing(const std::string& path)
+{
+    if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        return false;
+    // Windows says "not found" below a file as well: only a folder, or the
+    // root, above the first missing part makes the name missing.
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos || slash == 0 || (slash == 2 && path[1] == ':'))
+        return true;
+    const std::string parent = path.substr(0, slash);
+    return KindOf(parent) == FileKind::Folder || IsMissing(parent);
 }
 
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)
@@ -73,6 +90,12 @@ FileKind KindOf(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return FileKind::Folder;
     return FileKind::Other;
+}
+
+bool IsMissing(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)
