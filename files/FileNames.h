@@ -12,3 +12,8 @@ std::string AutorunFolderName(const std::string& baseDirectory);
 std::string ProjectFileName(const std::string& baseDirectory);
 std::string ProjectSettingsFileName(const std::string& baseDirectory);
 std::string ColourFileName(const std::string& baseDirectory);
+
+// A name stored relative to the BaseDirectory ("Languages/German.lng") below
+// it; an absolute name (on Windows one with a drive or a leading separator) as
+// it stands.
+std::string NameFromBaseDirectory(const std::string& baseDirectory, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "BrowsePath.h"
 #include "ByteLimits.h"
 #include "Composition.h"
 #include "DiscTexts.h"
@@ -408,14 +410,18 @@ void TForm1::BitBtn1Click()
     if (!w_.toolkit.RunFileDialog(this, OD1))
         return;
     const std::string path = FileNameBytes(OD1.fileName);
-    if (const auto refusal = LanguageChoiceRefusal(path)) {
+    // Kept from the BaseDirectory when below it, so that a moved folder (another
+    // drive letter, a renamed folder) keeps its language.
+    const auto below = RelativePathBelowFolder(OD1.fileName, FileNameText(w_.baseDirectory));
+    const std::string remembered = below ? FileNameBytes(QDir::toNativeSeparators(*below)) : path;
+    if (const auto refusal = LanguageChoiceRefusal(remembered)) {
         w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: %2")
                                        .arg(OD1.fileName, QString::fromStdString(*refusal)));
         return;
     }
     if (!ReadLanguageFile(w_.language, path))
         return;
-    const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, path);
+    const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, remembered);
     ResetMenuCaptions(w_.model, w_.language, w_.codePage.Leads());
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.

@@ -38,6 +38,8 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
     std::string candidate;
     if (auto settings = LineReader::Open(ProgramSettingsFileName(baseDirectory)))
         settings->Read(candidate, kTextLimit);
+    if (!candidate.empty())
+        candidate = NameFromBaseDirectory(baseDirectory, candidate);
     if (candidate.empty() || !platform::ReadOnlyFile::Open(candidate))
         candidate = FallbackLanguageFileName(baseDirectory);
     // A fallback that cannot be read either leaves the table as it was.
