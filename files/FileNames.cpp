@@ -55,6 +55,16 @@ std::string ColourFileName(const std::string& baseDirectory)
     return Below(baseDirectory, "Project", "Autorun", "Colour.auf");
 }
 
+std::string BackupFolderName(const std::string& baseDirectory)
+{
+    return Below(baseDirectory, "Backup");
+}
+
+std::string ProjectBackupFileName(const std::string& baseDirectory)
+{
+    return Below(baseDirectory, "Backup", "Autorun.auf");
+}
+
 std::string NameFromBaseDirectory(const std::string& baseDirectory, const std::string& name)
 {
 #ifdef _WIN32

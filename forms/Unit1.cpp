@@ -22,6 +22,7 @@
 #include "Fonts.h"
 #include "LanguageFile.h"
 #include "MenuPreview.h"
+#include "ProjectBackup.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -336,7 +337,7 @@ void TForm1::NewClick()
 void TForm1::LoadClick()
 {
     w_.model.SelectedItem = 0;
-    if (!ReadMenuHalf(w_.model, w_.baseDirectory)) {
+    if (!LoadProjectHalf(w_.model, w_.baseDirectory, ReadMenuHalf)) {
         w_.toolkit.ShowMessage(this, w_.Text(16));
         return;
     }
@@ -349,7 +350,7 @@ void TForm1::LoadClick()
 
 void TForm1::SaveProject()
 {
-    auto written = WriteProjectFile(w_.model, w_.baseDirectory);
+    auto written = ReplaceProjectFile(w_.model, w_.baseDirectory);
     if (written)
         written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (!written) {
