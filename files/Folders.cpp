@@ -17,6 +17,13 @@ namespace platform {
 
 #ifdef _WIN32
 
+namespace {
+
+// The longest name of one file or folder that NTFS and FAT take, in UTF-16 units.
+constexpr std::size_t kLongestName = 255;
+
+}  // namespace
+
 FileKind KindOf(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
@@ -36,9 +43,12 @@ bool IsMissing(const std::string& path)
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
         return false;
-    // Windows says "not found" below a file as well: only a folder, or the
-    // root, above the first missing part makes the name missing.
+    // Windows says "not found" below a file as well, and Wine for a name longer
+    // than any file system takes: only a folder, or the root, above the first
+    // missing part makes the name missing, and only a name that could exist.
     const std::size_t slash = path.find_last_of("\\/");
+    if (Wide(slash == std::string::npos ? path : path.substr(slash + 1)).size() > kLongestName)
+        return false;
     if (slash == std::string::npos || slash == 0 || (slash == 2 && path[1] == ':'))
         return true;
     const std::string parent = path.substr(0, slash);
