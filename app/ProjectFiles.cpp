@@ -7,7 +7,7 @@
 #include "FileNames.h"
 #include "LineReader.h"
 
-WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory)
+std::string ProjectFileContent(const ProjectModel& model)
 {
     std::vector<std::string_view> lines;
     lines.reserve(320);
@@ -23,7 +23,12 @@ WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseD
         for (const SectionEntry& entry : section.entries)
             lines.push_back(entry.path);
     }
-    return WriteLines(ProjectFileName(baseDirectory), lines);
+    return LinesText(lines);
+}
+
+WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory)
+{
+    return WriteText(ProjectFileName(baseDirectory), ProjectFileContent(model));
 }
 
 WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory)

@@ -11,6 +11,9 @@
 // The whole project file from memory; both editors' Save use it.
 WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseDirectory);
 
+// The bytes WriteProjectFile writes.
+std::string ProjectFileContent(const ProjectModel& model);
+
 // LanguageTable lines 7, 10, 11, 13 and 15, for the player.
 WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 inline constexpr int kMenuItems = 10;
@@ -33,6 +34,12 @@ struct Section {
     bool operator==(const Section&) const = default;
 };
 
+// The project file as this run last loaded or saved it: its name then, and its bytes.
+struct KnownProjectFile {
+    std::string file;
+    std::string bytes;
+};
+
 // Numbers are 1-based as the user sees them; 0 in a selection means none.
 struct ProjectModel {
     std::array<MenuItem, kMenuItems> items;
@@ -43,6 +50,8 @@ struct ProjectModel {
     int SelectedSection = 0;
     int SelectedEntry = 0;
     bool SectionsSaved = true;
+    // None until this run loads or saves the project file; a Save keeps other bytes in a backup first.
+    std::optional<KnownProjectFile> knownProjectFile;
 
     MenuItem& Item(int n) { return items.at(static_cast<std::size_t>(n - 1)); }
     const MenuItem& Item(int n) const { return items.at(static_cast<std::size_t>(n - 1)); }

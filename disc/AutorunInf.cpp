@@ -6,6 +6,7 @@
 #include "DiscPath.h"
 #include "LineWriter.h"
 #include "Platform.h"
+#include "WholeFile.h"
 
 namespace {
 
@@ -153,25 +154,13 @@ std::string AutorunInfFileName(const std::string& discFolder)
 
 std::optional<AutorunInf> ReadAutorunInf(const std::string& path)
 {
-    auto file = platform::ReadOnlyFile::Open(path);
-    if (!file)
+    const WholeFile file = ReadWholeFile(path, kFileLimit);
+    if (file.outcome == WholeRead::CannotOpen)
         return std::nullopt;
-    std::string bytes(kFileLimit + 1, '\0');
-    std::size_t size = 0;
-    bool failed = false;
-    while (size < bytes.size()) {
-        const std::optional<std::size_t> got = file->Read(bytes.data() + size, bytes.size() - size);
-        failed = !got;
-        if (!got || *got == 0)
-            break;
-        size += *got;
-    }
-    const bool whole = size <= kFileLimit;
-    bytes.resize(std::min(size, kFileLimit));
-    AutorunInf read(bytes);
-    if (failed)
+    AutorunInf read(file.bytes);
+    if (file.outcome == WholeRead::Failed)
         read.notRewritable_ = "it could not be read to its end";
-    else if (!whole)
+    else if (file.outcome == WholeRead::TooLarge)
         read.notRewritable_ = "it is larger than " + std::to_string(kFileLimit) + " bytes";
     return read;
 }

@@ -54,3 +54,23 @@ std::string ColourFileName(const std::string& baseDirectory)
 {
     return Below(baseDirectory, "Project", "Autorun", "Colour.auf");
 }
+
+std::string BackupFolderName(const std::string& baseDirectory)
+{
+    return Below(baseDirectory, "Backup");
+}
+
+std::string ProjectBackupFileName(const std::string& baseDirectory)
+{
+    return Below(baseDirectory, "Backup", "Autorun.auf");
+}
+
+std::string NameFromBaseDirectory(const std::string& baseDirectory, const std::string& name)
+{
+#ifdef _WIN32
+    const bool absolute = (!name.empty() && (name[0] == '\\' || name[0] == '/')) || (name.size() > 1 && name[1] == ':');
+#else
+    const bool absolute = !name.empty() && name[0] == '/';
+#endif
+    return absolute ? name : Below(baseDirectory, name);
+}

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #endif
@@ -15,6 +16,13 @@
 namespace platform {
 
 #ifdef _WIN32
+
+namespace {
+
+// The longest name of one file or folder that NTFS and FAT take, in UTF-16 units.
+constexpr std::size_t kLongestName = 255;
+
+}  // namespace
 
 FileKind KindOf(const std::string& path)
 {
@@ -26,6 +34,25 @@ FileKind KindOf(const std::string& path)
     if (attributes & FILE_ATTRIBUTE_DEVICE)
         return FileKind::Other;
     return FileKind::RegularFile;
+}
+
+bool IsMissing(const std::string& path)
+{
+    if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        return false;
+    // Windows says "not found" below a file as well, and Wine for a name longer
+    // than any file system takes: only a folder, or the root, above the first
+    // missing part makes the name missing, and only a name that could exist.
+    const std::size_t slash = path.find_last_of("\\/");
+    if (Wide(slash == std::string::npos ? path : path.substr(slash + 1)).size() > kLongestName)
+        return false;
+    if (slash == std::string::npos || slash == 0 || (slash == 2 && path[1] == ':'))
+        return true;
+    const std::string parent = path.substr(0, slash);
+    return KindOf(parent) == FileKind::Folder || IsMissing(parent);
 }
 
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)
@@ -73,6 +100,12 @@ FileKind KindOf(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return FileKind::Folder;
     return FileKind::Other;
+}
+
+bool IsMissing(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)

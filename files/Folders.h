@@ -14,6 +14,10 @@ enum class FileKind { Missing, RegularFile, Folder, Other };
 // What the name is, following links.
 FileKind KindOf(const std::string& path);
 
+// True only when the system says the name does not exist: a name it cannot
+// reach (no permission, too long, a file on the way) is not missing.
+bool IsMissing(const std::string& path);
+
 // The names in a folder, without "." and ".."; nothing when it cannot be listed.
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder);
 

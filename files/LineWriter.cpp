@@ -7,7 +7,7 @@ WriteResult WriteText(const std::string& path, std::string_view text)
     return platform::ReplaceFileContent(path, text);
 }
 
-WriteResult WriteLines(const std::string& path, const std::vector<std::string_view>& values)
+std::string LinesText(const std::vector<std::string_view>& values)
 {
     std::size_t size = 0;
     for (std::string_view value : values)
@@ -18,5 +18,10 @@ WriteResult WriteLines(const std::string& path, const std::vector<std::string_vi
         content.append(value);
         content.append("\r\n");
     }
-    return WriteText(path, content);
+    return content;
+}
+
+WriteResult WriteLines(const std::string& path, const std::vector<std::string_view>& values)
+{
+    return WriteText(path, LinesText(values));
 }

@@ -11,5 +11,8 @@
 // Each value followed by CR LF.
 WriteResult WriteLines(const std::string& path, const std::vector<std::string_view>& values);
 
+// The bytes WriteLines writes for the values.
+std::string LinesText(const std::vector<std::string_view>& values);
+
 // The text exactly as given, with no line end added.
 WriteResult WriteText(const std::string& path, std::string_view text);

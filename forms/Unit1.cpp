@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "BrowsePath.h"
 #include "ByteLimits.h"
 #include "Composition.h"
 #include "DiscTexts.h"
@@ -20,6 +22,7 @@
 #include "Fonts.h"
 #include "LanguageFile.h"
 #include "MenuPreview.h"
+#include "ProjectBackup.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -334,7 +337,7 @@ void TForm1::NewClick()
 void TForm1::LoadClick()
 {
     w_.model.SelectedItem = 0;
-    if (!ReadMenuHalf(w_.model, w_.baseDirectory)) {
+    if (!LoadProjectHalf(w_.model, w_.baseDirectory, ReadMenuHalf)) {
         w_.toolkit.ShowMessage(this, w_.Text(16));
         return;
     }
@@ -347,7 +350,7 @@ void TForm1::LoadClick()
 
 void TForm1::SaveProject()
 {
-    auto written = WriteProjectFile(w_.model, w_.baseDirectory);
+    auto written = ReplaceProjectFile(w_.model, w_.baseDirectory);
     if (written)
         written = WriteProjectSettingsFile(w_.language, w_.baseDirectory);
     if (!written) {
@@ -408,14 +411,18 @@ void TForm1::BitBtn1Click()
     if (!w_.toolkit.RunFileDialog(this, OD1))
         return;
     const std::string path = FileNameBytes(OD1.fileName);
-    if (const auto refusal = LanguageChoiceRefusal(path)) {
+    // Kept from the BaseDirectory when below it, so that a moved folder (another
+    // drive letter, a renamed folder) keeps its language.
+    const auto below = RelativePathBelowFolder(OD1.fileName, FileNameText(w_.baseDirectory));
+    const std::string remembered = below ? FileNameBytes(QDir::toNativeSeparators(*below)) : path;
+    if (const auto refusal = LanguageChoiceRefusal(remembered)) {
         w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: %2")
                                        .arg(OD1.fileName, QString::fromStdString(*refusal)));
         return;
     }
     if (!ReadLanguageFile(w_.language, path))
         return;
-    const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, path);
+    const WriteResult saved = SaveLanguageChoice(w_.baseDirectory, remembered);
     ResetMenuCaptions(w_.model, w_.language, w_.codePage.Leads());
     ApplyLanguageCaptions();
     // Reported once the window shows the texts that apply now.

@@ -19,6 +19,7 @@
 #include "FileNameText.h"
 #include "FileNames.h"
 #include "Fonts.h"
+#include "ProjectBackup.h"
 #include "ProjectFiles.h"
 #include "SectionDefaults.h"
 #include "Unit1.h"
@@ -421,7 +422,7 @@ void TForm3::LoadClick()
     w_.model.SelectedEntry = 0;
     w_.model.SelectedSection = 0;
     ShowDefaultEntryNames();
-    if (!ReadSectionHalf(w_.model, w_.baseDirectory)) {
+    if (!LoadProjectHalf(w_.model, w_.baseDirectory, ReadSectionHalf)) {
         w_.toolkit.ShowMessage(this, w_.Text(16));
         return;
     }
@@ -431,7 +432,7 @@ void TForm3::LoadClick()
 
 void TForm3::SaveSections()
 {
-    if (const WriteResult written = WriteProjectFile(w_.model, w_.baseDirectory); !written) {
+    if (const WriteResult written = ReplaceProjectFile(w_.model, w_.baseDirectory); !written) {
         ReportProjectWriteFailure(w_.toolkit, this, written.Failure(), w_.baseDirectory);
         return;
     }

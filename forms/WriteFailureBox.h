@@ -12,6 +12,7 @@ class Toolkit;
 void ReportWriteFailure(Toolkit& toolkit, QWidget* parent, const WriteFailure& failure);
 
 // The same for a file of the project folder, which only the Colour editor's
-// Save creates: while it is missing, the box names it and says so.
+// Save creates: while it does not exist, the box names it and says so; any
+// other reason is the system's, as the writer gave it.
 void ReportProjectWriteFailure(Toolkit& toolkit, QWidget* parent, const WriteFailure& failure,
                                const std::string& baseDirectory);

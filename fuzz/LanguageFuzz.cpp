@@ -1,6 +1,7 @@
 // Start-up's language loading on a fuzzed program settings file and language
 // file, against the reference: the settings' first line by the reference rule
-// names the file, the fallback when it names none that opens, and that file's
+// names the file (below the base folder unless it begins with "/"), the
+// fallback when it names none that opens, and that file's
 // bytes by the reference rule give the entries over the previous texts: the
 // first thirty lines as far as the file goes, a later one only where the file
 // has that line.
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string candidate;
     if (mode != 0)
         ReferenceReader(settings).Read(candidate, 255);
+    if (!candidate.empty() && candidate[0] != '/')
+        candidate = folder.Base() + "/" + candidate;
     if (!Opens(candidate))
         candidate = english;
     LanguageTable expected = Marked();

@@ -48,6 +48,8 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
     if (auto settings = LineReader::Open(ProgramSettingsFileName(baseDirectory)))
         if (!settings->Read(candidate, kTextLimit))
             candidate.clear();
+    if (!candidate.empty())
+        candidate = NameFromBaseDirectory(baseDirectory, candidate);
     const std::string fallback = FallbackLanguageFileName(baseDirectory);
     if (candidate.empty())
         candidate = fallback;

@@ -12,8 +12,9 @@
 // while read; a short or malformed file still counts as read.
 [[nodiscard]] bool ReadLanguageFile(LanguageTable& table, const std::string& path);
 
-// Reads the language named by the program settings file, else (when that file
-// or the one it names cannot be opened or read) the fallback
+// Reads the language named by the program settings file (a name relative to
+// the BaseDirectory is sought below it), else (when that file or the one it
+// names cannot be opened or read) the fallback
 // Languages/English.lng; when that fails too the table keeps its texts.
 void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirectory);
 
@@ -23,4 +24,6 @@ void LoadRememberedLanguage(LanguageTable& table, const std::string& baseDirecto
 [[nodiscard]] std::optional<std::string> LanguageChoiceRefusal(const std::string& path);
 
 // Replaces the program settings file with path alone, no line end after it.
+// path is the form to store: a file below the BaseDirectory by its name from
+// there, which LoadRememberedLanguage finds again after the folder has moved.
 WriteResult SaveLanguageChoice(const std::string& baseDirectory, const std::string& path);

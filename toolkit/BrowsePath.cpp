@@ -58,7 +58,7 @@ QString BrowseFolder(const QString& storedPath, const QStringList& roots, const 
     return lastFolder;
 }
 
-std::optional<QString> PathBelowFolder(const QString& chosenFile, const QString& folder)
+std::optional<QString> RelativePathBelowFolder(const QString& chosenFile, const QString& folder)
 {
     const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
     if (resolvedFolder.isEmpty())
@@ -72,7 +72,14 @@ std::optional<QString> PathBelowFolder(const QString& chosenFile, const QString&
     const QString resolved = Resolved(chosenFile);
     if (!resolved.startsWith(prefix, sensitivity) || resolved.size() == prefix.size())
         return std::nullopt;
-    return Stored(resolved.mid(prefix.size()));
+    return resolved.mid(prefix.size());
+}
+
+std::optional<QString> PathBelowFolder(const QString& chosenFile, const QString& folder)
+{
+    if (auto relative = RelativePathBelowFolder(chosenFile, folder))
+        return Stored(*relative);
+    return std::nullopt;
 }
 
 QString BrowsePath(const QString& chosenFile, const QString& discFolder)

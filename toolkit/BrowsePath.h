@@ -16,6 +16,9 @@ QString BrowsePath(const QString& chosenFile, const QString& discFolder);
 // below the folder (links resolved, the part not yet there kept as typed).
 std::optional<QString> PathBelowFolder(const QString& chosenFile, const QString& folder);
 
+// The same path with "/" between the names and none before the first.
+std::optional<QString> RelativePathBelowFolder(const QString& chosenFile, const QString& folder);
+
 // A canonical POSIX path on the volume mounted at volumeRoot in the stored form:
 // "/media/cd/Tools/run.exe" on "/media/cd" gives "\Tools\run.exe". An empty or
 // foreign root counts as "/".

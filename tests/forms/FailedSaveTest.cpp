@@ -11,11 +11,15 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
+#include "FileNames.h"
+#include "Unprivileged.h"
 #include "World.h"
 
 namespace {
@@ -90,6 +94,13 @@ std::set<std::string> SystemReasons()
     return reasons;
 }
 
+bool HoldsASystemReason(const std::string& reason)
+{
+    const auto reasons = SystemReasons();
+    return std::any_of(reasons.begin(), reasons.end(),
+                       [&](const std::string& system) { return reason.find(system) != std::string::npos; });
+}
+
 class FailedSaves : public ::testing::TestWithParam<FailedSave> {
 protected:
     World world;
@@ -130,10 +141,7 @@ TEST_P(FailedSaves, AreReportedWithTheFileAndTheSystemsReason)
         EXPECT_NE(reason.find(missing), std::string::npos) << reason;
         EXPECT_NE(reason.find("The Colour editor's Save creates it"), std::string::npos) << reason;
     } else {
-        const auto reasons = SystemReasons();
-        EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(),
-                                [&](const std::string& system) { return reason.find(system) != std::string::npos; }))
-            << "the system's reason, not \"" << reason << "\"";
+        EXPECT_TRUE(HoldsASystemReason(reason)) << "the system's reason, not \"" << reason << "\"";
     }
 
     switch (c.inTheWay) {
@@ -171,3 +179,80 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Why the project folder could not take the file, as the failed-save box says it.
+struct FolderReason {
+    const char* name;
+    void (*arrange)(World&);  // puts it in the way
+    int error;                // the system's error the box names; 0: the folder does not exist
+    bool asOrdinaryUser;      // root could reach the folder all the same
+};
+
+void PrintTo(const FolderReason& c, std::ostream* os) { *os << c.name; }
+
+class FolderReasons : public ::testing::TestWithParam<FolderReason> {
+protected:
+    World world;
+};
+
+TEST_P(FolderReasons, AreTheSystemsAndTheMissingFolderOnlyWhenItIsMissing)
+{
+    const FolderReason& c = GetParam();
+#ifdef _WIN32
+    if (c.asOrdinaryUser)
+        GTEST_SKIP() << "a folder that cannot be searched is a POSIX case";
+#endif
+    c.arrange(world);
+    QPushButton* save = OpenMenuEditor(world);
+    {
+        std::optional<UnprivilegedScope> user;
+        if (c.asOrdinaryUser)
+            user.emplace(world.folder.Path());
+        QTest::mouseClick(save, Qt::LeftButton);
+    }
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(world.folder.Path() / "Project", fs::perms::owner_all, ignored);
+
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string text = errors[0].toStdString();
+    const std::string named = "\"" + ProjectFileName(world.baseDirectory) + "\" could not be written: ";
+    const std::size_t at = text.find(named);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string reason = text.substr(at + named.size());
+    if (c.error == 0) {
+        EXPECT_EQ(reason, "the folder \"" + AutorunFolderName(world.baseDirectory)
+                              + "\" does not exist. The Colour editor's Save creates it.");
+        return;
+    }
+    EXPECT_EQ(reason.find("does not exist"), std::string::npos) << reason;
+#ifdef _WIN32
+    EXPECT_TRUE(HoldsASystemReason(reason)) << "the system's reason, not \"" << reason << "\"";
+#else
+    EXPECT_NE(reason.find(std::strerror(c.error)), std::string::npos) << reason;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FolderReasons,
+    ::testing::Values(
+        FolderReason{"FolderMissing", [](World&) {}, 0, false},
+        FolderReason{"ProjectNotSearchable",
+                     [](World& world) {
+                         namespace fs = std::filesystem;
+                         fs::create_directories(world.folder.Path() / "Project" / "Autorun");
+                         fs::permissions(world.folder.Path() / "Project", fs::perms::owner_read | fs::perms::owner_write
+                                                                              | fs::perms::group_read
+                                                                              | fs::perms::others_read);
+                     },
+                     EACCES, true},
+        // A name of more than 255 bytes in the base folder's path, which no file system takes.
+        FolderReason{"NameTooLong",
+                     [](World& world) {
+                         world.baseDirectory = world.folder.Name(std::string(300, 'n'));
+                     },
+                     ENAMETOOLONG, false},
+        FolderReason{"FileInPlaceOfTheFolder", [](World& world) { world.folder.Write("Project", "in the way"); },
+                     ENOTDIR, false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "Platform.h"
 #include "World.h"
 
 namespace {
@@ -20,6 +22,12 @@ void ChooseLanguage(World& world, const std::optional<std::string>& path)
 {
     world.toolkit.fileAnswers.push_back(path ? std::optional<QString>(QString::fromStdString(*path)) : std::nullopt);
     QTest::mouseClick(world.menuEditor->BitBtn1, Qt::LeftButton);
+}
+
+// A file below the base folder as Settings.auf keeps it: from the base folder, with the system's separator.
+std::string RememberedBelow(const std::string& folder, const std::string& file)
+{
+    return folder + platform::kSeparator + file;
 }
 
 std::string WithCrLf(const std::vector<std::string>& lines)
@@ -81,7 +89,7 @@ TEST_P(ShippedLanguage, SwitchingToItShowsItsTextsAndBackShowsEnglish)
     EXPECT_EQ(form.SB[9]->text(), QString::fromUtf16(c.lastMenuButton));
     EXPECT_EQ(form.Label2->text(), QString::fromUtf16(c.descriptionLabel));
     EXPECT_EQ(form.Back->text(), QString::fromUtf16(c.exitButton));
-    EXPECT_EQ(world.folder.Read("Settings.auf"), path);
+    EXPECT_EQ(world.folder.Read("Settings.auf"), RememberedBelow("Languages", c.file));
     EXPECT_EQ(OtherWindowTitles(world),
               std::make_pair(QString::fromUtf16(c.colourEditorTitle), QString::fromUtf16(c.sectionEditorTitle)));
     QTest::mouseClick(form.TryMenu, Qt::LeftButton);
@@ -237,7 +245,7 @@ TEST_F(LanguageSwitch, ResetsTheMenuCaptionsAndLeavesEverythingElse)
 TEST_F(LanguageSwitch, ChoiceIsRememberedAloneAndTheNextStartUsesIt)
 {
     Choose("Languages/German.lng");
-    EXPECT_EQ(world.folder.Read("Settings.auf"), world.File("Languages/German.lng"));
+    EXPECT_EQ(world.folder.Read("Settings.auf"), RememberedBelow("Languages", "German.lng"));
     world.language = LanguageTable{};
     TForm1 restarted(world);
     EXPECT_EQ(restarted.windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
@@ -314,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguageSwitchThatChangesNothing,
 
 // The program settings file gives back its first line and 255 bytes of it: a
 // path it could not give back whole would name another file at the next start.
+// The files lie outside the base folder, so that their whole path is kept.
 struct PathToRemember {
     const char* name;
     std::size_t length;   // of the whole path
@@ -328,6 +337,8 @@ class LanguagePathToRemember : public LanguageSwitch, public ::testing::WithPara
 TEST_P(LanguagePathToRemember, OnlyAPathThatSettingsCanGiveBackIsChosen)
 {
     const PathToRemember& c = GetParam();
+    std::filesystem::create_directory(world.folder.Path() / "Base");
+    world.baseDirectory = world.File("Base");
     const std::string prefix = world.File(c.breaker);
     ASSERT_LT(prefix.size() + 4, c.length);
     const std::string name = c.breaker + std::string(c.length - prefix.size() - 4, 'l') + ".lng";
@@ -341,11 +352,11 @@ TEST_P(LanguagePathToRemember, OnlyAPathThatSettingsCanGiveBackIsChosen)
     const auto errors = world.toolkit.TextsOf(Kind::Error);
     if (!c.refusal) {
         EXPECT_EQ(form().New->text(), "&Neu");
-        EXPECT_EQ(world.folder.Read("Settings.auf"), path);
+        EXPECT_EQ(world.folder.Read("Base/Settings.auf"), path);
         EXPECT_TRUE(errors.empty());
     } else {
         EXPECT_EQ(form().New->text(), "&New");
-        EXPECT_FALSE(world.folder.Exists("Settings.auf"));
+        EXPECT_FALSE(world.folder.Exists("Base/Settings.auf"));
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].contains(c.refusal)) << errors[0].toStdString();
         EXPECT_TRUE(errors[0].contains(QString::fromStdString(path)));
@@ -357,5 +368,81 @@ INSTANTIATE_TEST_SUITE_P(Cases, LanguagePathToRemember,
                                            PathToRemember{"TooLong", 256, "", "longer than the 255 bytes"},
                                            PathToRemember{"LineBreak", 255, "a\n", "line break"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Which form of the chosen file Settings.auf keeps, by where the file lies.
+struct StoredForm {
+    const char* name;
+    std::string base;  // the BaseDirectory, below the test's folder; empty: the folder itself
+    std::string file;  // below the test's folder
+    bool relative;     // kept from the BaseDirectory, else the whole path
+};
+
+void PrintTo(const StoredForm& c, std::ostream* os) { *os << c.name; }
+
+class LanguageStoredForm : public LanguageSwitch, public ::testing::WithParamInterface<StoredForm> {};
+
+TEST_P(LanguageStoredForm, IsFromTheBaseDirectoryExactlyForAFileBelowIt)
+{
+    const StoredForm& c = GetParam();
+    namespace fs = std::filesystem;
+#ifdef _WIN32
+    if (world.File(c.file).size() >= 260)
+        GTEST_SKIP() << "a path that long cannot be opened on Windows";
+#endif
+    if (!c.base.empty()) {
+        fs::create_directories(world.folder.Path() / c.base);
+        world.baseDirectory = world.File(c.base);
+    }
+    if (!world.folder.Exists(c.file))
+        world.folder.Write(c.file, world.folder.Read("Languages/German.lng"));
+
+    Choose(c.file);
+
+    EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
+    EXPECT_TRUE(world.toolkit.TextsOf(Kind::Error).empty());
+    const std::string settings = c.base.empty() ? "Settings.auf" : c.base + "/Settings.auf";
+    EXPECT_EQ(world.folder.Read(settings), c.relative ? RememberedBelow("Languages", "German.lng") : world.File(c.file));
+}
+
+// Deep enough that the whole path of a file below it passes the 255 bytes.
+const std::string kDeep = std::string(120, 'd') + "/" + std::string(120, 'e');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageStoredForm,
+    ::testing::Values(StoredForm{"BelowTheBase", "", "Languages/German.lng", true},
+                      StoredForm{"OutsideTheBase", "Base", "Languages/German.lng", false},
+                      StoredForm{"BaseNameBeginsTheFolderName", "Lang", "Languages/German.lng", false},
+                      StoredForm{"BelowADeepBase", kDeep, kDeep + "/Languages/German.lng", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder moved whole (renamed, or a stick that gets another drive letter)
+// starts in the language chosen below it; a whole path still counts.
+TEST(MovedFolder, StartsInTheLanguageChosenBelowIt)
+{
+    namespace fs = std::filesystem;
+    World world;
+    ChooseLanguage(world, world.File("Languages/German.lng"));
+    const fs::path folder = world.folder.Path();
+    const fs::path moved = folder.string() + "-moved";
+    fs::current_path(folder.parent_path());
+    fs::rename(folder, moved);
+    fs::current_path(moved);
+    {
+        ScriptedToolkit toolkit;
+        const Program started(toolkit, AnsiCodePage("windows-1252"));
+        EXPECT_EQ(started.menuEditor->windowTitle(), "Varnadel 1.6 [Men\u00fceditor]");
+    }
+    {
+        ScriptedToolkit toolkit;
+        const std::string ukrainian = platform::CurrentDirectory().value() + platform::kSeparator
+                                      + RememberedBelow("Languages", "Ukrainian.lng");
+        std::ofstream(moved / "Settings.auf", std::ios::binary) << ukrainian;
+        const Program started(toolkit, AnsiCodePage("windows-1251"));
+        EXPECT_EQ(started.menuEditor->windowTitle(), QString::fromUtf16(u"Varnadel 1.6 [Редактор меню]"));
+    }
+    fs::current_path(folder.parent_path());
+    fs::rename(moved, folder);
+    fs::current_path(folder);
+}
 
 }  // namespace

@@ -177,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RememberedLanguage,
     ::testing::Values(RememberCase{"NoSettingsFile", nullptr, true, "English"},
                       RememberCase{"NamedFile", "CHOSEN", true, "Chosen"},
+                      RememberCase{"NamedFromTheBaseFolder", "Elsewhere/Chosen.lng", true, "Chosen"},
                       RememberCase{"OnlyTheFirstLineCounts", "CHOSEN\r\nmore\r\nlines", true, "Chosen"},
                       RememberCase{"EmptyFirstLine", "\r\nCHOSEN", true, "English"},
                       RememberCase{"DeletedFile", "/no/such/file.lng", true, "English"},
