@@ -13,7 +13,6 @@
 #include "DiscTexts.h"
 #include "FileNameText.h"
 #include "FileNames.h"
-#include "Fonts.h"
 #include "WriteFailureBox.h"
 
 namespace {
@@ -61,7 +60,7 @@ Places DiscWindow::PlaceTable()
 DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
 {
     MakeToolWindow(this, At("DiscWindow"), false);
-    setFont(MsSansSerif(11));
+    // No replica of the player's screens, so no replica font: it keeps the desktop's.
     CreateControls();
     CloseOnEscape(this);
     CentreOnScreen(this);
