@@ -77,6 +77,7 @@ void DiscWindow::CreateControls()
 {
     Findings = new QListWidget(this);
     PutAt(Findings, At("Findings"));
+    Findings->setAccessibleName(QStringLiteral("What the check found"));
     Findings->setSelectionMode(QAbstractItemView::NoSelection);
     Findings->setWordWrap(true);
     CheckAgain = MakeButton(this, At("CheckAgain"), true);
@@ -87,11 +88,13 @@ void DiscWindow::CreateControls()
     Label1->setBuddy(EPlayer);
     EPlayer->setReadOnly(true);
     BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
+    BrowsePlayer->setAccessibleName(QStringLiteral("Browse for the player"));
     Label2 = MakeLabel(this, At("Label2"), true);
     EIcon = MakeEdit(this, At("EIcon"));
     Label2->setBuddy(EIcon);
     EIcon->setReadOnly(true);
     BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
+    BrowseIcon->setAccessibleName(QStringLiteral("Browse for the icon"));
     Label3 = MakeLabel(this, At("Label3"), true);
     ELabel = MakeEdit(this, At("ELabel"));
     Label3->setBuddy(ELabel);
@@ -102,6 +105,7 @@ void DiscWindow::CreateControls()
     SetPicture(MakeImage, "media-optical", QStyle::SP_DriveCDIcon);
     Progress = new QProgressBar(this);
     PutAt(Progress, At("Progress"));
+    Progress->setAccessibleName(QStringLiteral("Progress of the image"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Cancel = MakeButton(this, At("Cancel"), true);
