@@ -46,6 +46,13 @@ const Place& At(std::string_view name)
     return PlaceOf(kPlaces, name);
 }
 
+// Tab and the arrows move the focus as Tab does; a click or the window's activation does not count.
+bool ByKeyboard(QEvent* focusIn)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(focusIn)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
 }  // namespace
 
 Places MenuPreview::PlaceTable()
@@ -241,16 +248,6 @@ void MenuPreview::BackClick()
 {
     ShowMenu();
 }
-
-namespace {
-
-bool ByKeyboard(QEvent* focusIn)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(focusIn)->reason();
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-}
-
-}  // namespace
 
 std::vector<QToolButton*> MenuPreview::ScreenButtons(const Screen& screen)
 {
