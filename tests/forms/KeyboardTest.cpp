@@ -297,11 +297,12 @@ TEST(F1, OpensTheGuideOrTheAboutWindow)
 TEST(F1, FindsTheInstalledGuideFromTheProgramsFolder)
 {
     TempFolder folder;
-    const QString program = QString::fromStdString(folder.Name("libexec/varnadel"));
+    const QString base = QDir::cleanPath(QString::fromStdString(folder.Path().string()));
+    const QString program = base + QStringLiteral("/libexec/varnadel");
     std::filesystem::create_directories(program.toStdString());
     EXPECT_EQ(InstalledUserGuide(program), "");
     const QString guide = QDir::cleanPath(program + QStringLiteral("/" VARNADEL_GUIDE_FROM_PROGRAM));
-    ASSERT_TRUE(guide.startsWith(QString::fromStdString(folder.Path().string())));
+    ASSERT_TRUE(guide.startsWith(base + QLatin1Char('/'))) << guide.toStdString();
     std::filesystem::create_directories(std::filesystem::path(guide.toStdString()).parent_path());
     std::ofstream(guide.toStdString()) << "# Using Varnadel\n";
     EXPECT_EQ(InstalledUserGuide(program), guide);
