@@ -13,7 +13,6 @@
 #include "DiscTexts.h"
 #include "FileNameText.h"
 #include "FileNames.h"
-#include "Fonts.h"
 #include "WriteFailureBox.h"
 
 namespace {
@@ -68,7 +67,7 @@ Places DiscWindow::PlaceTable()
 DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
 {
     MakeToolWindow(this, At("DiscWindow"), false);
-    setFont(MsSansSerif(11));
+    // No replica of the player's screens, so no replica font: it keeps the desktop's.
     CreateControls();
     CloseOnEscape(this);
     CentreOnScreen(this);
@@ -85,6 +84,7 @@ void DiscWindow::CreateControls()
 {
     Findings = new QListWidget(this);
     PutAt(Findings, At("Findings"));
+    Findings->setAccessibleName(QStringLiteral("What the check found"));
     Findings->setSelectionMode(QAbstractItemView::NoSelection);
     Findings->setWordWrap(true);
     CheckAgain = MakeButton(this, At("CheckAgain"), true);
@@ -95,11 +95,13 @@ void DiscWindow::CreateControls()
     Label1->setBuddy(EPlayer);
     EPlayer->setReadOnly(true);
     BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
+    BrowsePlayer->setAccessibleName(QStringLiteral("Browse for the player"));
     Label2 = MakeLabel(this, At("Label2"), true);
     EIcon = MakeEdit(this, At("EIcon"));
     Label2->setBuddy(EIcon);
     EIcon->setReadOnly(true);
     BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
+    BrowseIcon->setAccessibleName(QStringLiteral("Browse for the icon"));
     Label3 = MakeLabel(this, At("Label3"), true);
     ELabel = MakeEdit(this, At("ELabel"));
     Label3->setBuddy(ELabel);
@@ -110,6 +112,7 @@ void DiscWindow::CreateControls()
     SetPicture(MakeImage, "media-optical", QStyle::SP_DriveCDIcon);
     Progress = new QProgressBar(this);
     PutAt(Progress, At("Progress"));
+    Progress->setAccessibleName(QStringLiteral("Progress of the image"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Cancel = MakeButton(this, At("Cancel"), true);

@@ -1,6 +1,8 @@
 #include "MenuPreview.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
@@ -8,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "Accessibility.h"
 #include "ApplyColourScheme.h"
 #include "Composition.h"
 #include "DiscPath.h"
@@ -43,6 +46,13 @@ const Place& At(std::string_view name)
     return PlaceOf(kPlaces, name);
 }
 
+// Tab and the arrows move the focus as Tab does; a click or the window's activation does not count.
+bool ByKeyboard(QEvent* focusIn)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(focusIn)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
 }  // namespace
 
 Places MenuPreview::PlaceTable()
@@ -73,8 +83,9 @@ MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
         connect(shown->browse, &QToolButton::clicked, this, [this] { BrowseClick(); });
     connect(Menu.exit, &QToolButton::clicked, this, [this] { ExitClick(); });
     connect(Section.exit, &QToolButton::clicked, this, [this] { BackClick(); });
+    // As in the player: Escape on a section goes back to the main menu.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { ExitClick(); });
+    connect(escape, &QShortcut::activated, this, [this] { shownSection_ == 0 ? ExitClick() : BackClick(); });
 
     CentreOnScreen(this);
 }
@@ -83,6 +94,9 @@ MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripN
 {
     Screen screen;
     screen.page = new QWidget(this);
+    SetAccessibleRole(screen.page, QAccessible::Pane);
+    screen.page->setAccessibleName(std::string_view(name) == "MenuScreen" ? QStringLiteral("Main menu")
+                                                                          : QStringLiteral("Section"));
     PutAt(screen.page, At(name));
     screen.background = new Shape(screen.page, At("Background"));
     screen.background->SetFilled(true);
@@ -103,8 +117,11 @@ MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripN
 
     // The buttons react to the pointer on both screens; on the main menu the
     // background, the description box and the title strip do as well.
-    for (QToolButton* button : screen.buttons) {
+    for (QToolButton* button : screen.buttons)
         button->setMouseTracking(true);
+    // The keyboard reaches every button of the screen, in the order they were made, as in the player.
+    for (QToolButton* button : ScreenButtons(screen)) {
+        button->setFocusPolicy(Qt::StrongFocus);
         button->installEventFilter(this);
     }
     return screen;
@@ -149,10 +166,13 @@ void MenuPreview::Open()
 
 void MenuPreview::ShowMenu()
 {
+    // Back from a section leaves the focus on its menu item.
+    const int from = shownSection_;
     shownSection_ = 0;
-    Menu.description->setText(w_.Text(9));
     Section.page->hide();
     Menu.page->show();
+    Menu.buttons[from == 0 ? 0 : from - 1]->setFocus();
+    Menu.description->setText(w_.Text(9));
 }
 
 void MenuPreview::ShowSection(int s)
@@ -161,10 +181,11 @@ void MenuPreview::ShowSection(int s)
     const ::Section& section = design_.SectionOf(s);
     for (int k = 1; k <= kEntries; ++k)
         Section.buttons[k - 1]->setText(w_.ToText(section.Entry(k).name));
-    Section.description->setText(w_.Text(9));
-    Section.strip->setText(w_.Text(27));
     Menu.page->hide();
     Section.page->show();
+    Section.buttons[0]->setFocus();
+    Section.description->setText(w_.Text(9));
+    Section.strip->setText(w_.Text(27));
 }
 
 void MenuPreview::MenuButtonClick(int k)
@@ -228,9 +249,39 @@ void MenuPreview::BackClick()
     ShowMenu();
 }
 
+std::vector<QToolButton*> MenuPreview::ScreenButtons(const Screen& screen)
+{
+    std::vector<QToolButton*> buttons(screen.buttons.begin(), screen.buttons.end());
+    buttons.push_back(screen.browse);
+    buttons.push_back(screen.exit);
+    return buttons;
+}
+
 bool MenuPreview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            focusNextPrevChild(false);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            focusNextPrevChild(true);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (auto* button = qobject_cast<QToolButton*>(watched)) {
+                button->click();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    // The keyboard moving the focus onto a button shows what the pointer would.
+    if (event->type() == QEvent::MouseMove || (event->type() == QEvent::FocusIn && ByKeyboard(event))) {
         for (int k = 1; k <= 10; ++k) {
             if (watched == Menu.buttons[k - 1])
                 MenuButtonMouseMove(k);

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "Controls.h"
 #include "ProjectModel.h"
@@ -57,6 +58,8 @@ protected:
 
 private:
     Screen MakeScreen(const char* name, const char* stripName, const char* exitName);
+    // The screen's buttons in the keyboard's order: the ten, Browse CD, then Exit or Back.
+    static std::vector<QToolButton*> ScreenButtons(const Screen& screen);
     void ApplyLanguageCaptions();
     void PaintScheme();
     void ShowMenu();

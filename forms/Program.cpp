@@ -1,5 +1,9 @@
 #include "Program.h"
 
+#include <QCoreApplication>
+
+#include "Shortcuts.h"
+
 Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, std::move(codePage))
 {
     menuEditor = std::make_unique<TForm1>(*this);
@@ -13,8 +17,12 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, s
     menuPreview = std::make_unique<MenuPreview>(*this);
     windows.menuPreview = menuPreview.get();
     windows.disc = [this]() -> DiscWindow& {
-        if (!disc)
+        if (!disc) {
             disc = std::make_unique<DiscWindow>(*this);
+            AddProgramKeys(*disc, *this);
+        }
         return *disc;
     };
+    userGuide = InstalledUserGuide(QCoreApplication::applicationDirPath());
+    AddStandardKeys(*this);
 }

@@ -155,7 +155,8 @@ void TForm1::CreateControls()
     Edit2 = MakeEdit(this, At("Edit2"));
     Label2->setBuddy(Edit2);
     Button1 = MakeButton(this, At("Button1"), true);
-    HideFromAssistiveTechnology(Button1);
+    // The Tab key lands on it: what Space does there.
+    Button1->setAccessibleName(QStringLiteral("Open the Colour editor"));
     Button1->setText(QStringLiteral("Button1"));
 
     OD1.title = QStringLiteral("Choose language");

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "Accessibility.h"
 #include "ColourFile.h"
 #include "ColourText.h"
 #include "Composition.h"
@@ -94,6 +95,8 @@ void TForm2::CreateControls()
     Shape1->SetFilled(true);
     Shape3 = new Shape(this, At("Shape3"));
     SB = MakeEntryButtons(this, kPlaces);
+    for (QToolButton* button : SB)
+        ShowAsStaticText(button);  // the sample's, pressing nothing
 
     QFont bold = font();
     bold.setBold(true);

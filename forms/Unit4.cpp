@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Fonts.h"
 
@@ -88,6 +89,7 @@ void TForm4::CreateControls()
     Shape1->SetBorder(QColor(128, 0, 0), 2);
 
     Label2 = MakeBand(this, At("Label2"), Qt::black);
+    HideFromAssistiveTechnology(Label2);  // a black band, with no text ever
 
     Label1 = MakeBand(this, At("Label1"), QColor(0, 0, 128));
     QFont title = Arial(20, true);

@@ -41,6 +41,7 @@ struct Workspace {
     LanguageTable language;
     ColourScheme colours;
     std::string baseDirectory;  // set by the Menu editor's start-up alone
+    QString userGuide;  // the installed docs/using.md that F1 opens; empty where there is none
     Toolkit& toolkit;
     const AnsiCodePage codePage;
     Windows windows;

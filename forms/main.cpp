@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     LoadQtTranslations(application);
-    QApplication::setApplicationName(kApplicationTitle);
+    // The window class (WM_CLASS on X11) that the desktop entry's StartupWMClass names.
+    QApplication::setApplicationName(QStringLiteral("varnadel"));
     // The windows say when the program ends: the Menu editor's or the Section editor's close.
     QApplication::setQuitOnLastWindowClosed(false);
     // The pictures built in, the same on every desktop, with no icon theme look-up at start.

@@ -1,8 +1,6 @@
 #include "Controls.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,9 +8,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyleOptionComboBox>
-#include <QVariant>
 #include <QWindow>
 
+#include "Accessibility.h"
 #include "Pictures.h"
 
 namespace {
@@ -97,36 +95,11 @@ protected:
     }
 };
 
-// What assistive technology learns of a control that only serves the keyboard:
-// that it is not there.
-class HiddenAccessible : public QAccessibleWidget {
-public:
-    explicit HiddenAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::NoRole) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State hidden;
-        hidden.invisible = true;
-        hidden.offscreen = true;
-        return hidden;
-    }
-    QString text(QAccessible::Text) const override { return {}; }
-};
-
-constexpr char kHiddenFromAssistiveTechnology[] = "varnadelHiddenFromAssistiveTechnology";
-
-QAccessibleInterface* HiddenAccessibleFactory(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->property(kHiddenFromAssistiveTechnology).toBool())
-        return new HiddenAccessible(widget);
-    return nullptr;
-}
-
 }  // namespace
 
 Shape::Shape(QWidget* parent, const Place& place) : QWidget(parent)
 {
+    HideFromAssistiveTechnology(this);
     PutAt(this, place);
 }
 
@@ -195,6 +168,7 @@ QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop)
 
 void SetInertCaption(QAbstractButton* button, const QString& caption)
 {
+    ShowAsStaticText(button);
     button->setText(caption);
     button->setShortcut(QKeySequence());
 }
@@ -251,16 +225,6 @@ QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& b
     return list;
 }
 
-void HideFromAssistiveTechnology(QWidget* widget)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(HiddenAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    widget->setProperty(kHiddenFromAssistiveTechnology, true);
-}
-
 void SetBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -282,6 +246,8 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 
 void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop)
 {
+    // A plain widget would read as a filler; the ones on top serve the one below them.
+    SetAccessibleRole(window, stayOnTop ? QAccessible::Dialog : QAccessible::Window);
     window->setObjectName(QString::fromLatin1(place.name));
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (stayOnTop)

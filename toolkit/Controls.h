@@ -11,7 +11,8 @@
 
 #include "Places.h"
 
-// A rectangle drawn as an outline or filled, as a window's frames and sample screens are.
+// A rectangle drawn as an outline or filled, as a window's frames and sample
+// screens are; assistive technology does not see it.
 class Shape : public QWidget {
 public:
     Shape(QWidget* parent, const Place& place);
@@ -40,7 +41,8 @@ QToolButton* MakeFlatButton(QWidget* parent, const Place& place);
 
 // The caption of a button that stands for one of the player's and does nothing
 // here: its "&" letter shows underlined but is no shortcut, so it never takes
-// Alt+letter from a working button of the window.
+// Alt+letter from a working button of the window; assistive technology reads
+// it as a static text.
 void SetInertCaption(QAbstractButton* button, const QString& caption);
 
 // Whether the desktop's colour scheme has dark buttons, on which the windows'
@@ -67,15 +69,12 @@ QLabel* MakeLabel(QWidget* parent, const Place& place, bool bold);
 class QComboBox;
 QComboBox* MakeDropDownList(QWidget* parent, const Place& place, const QColor& background, const QColor& text);
 
-// Keeps a control that only serves the keyboard out of assistive technology's
-// view. Before its first text: Qt makes its accessible view on the first change.
-void HideFromAssistiveTechnology(QWidget* widget);
-
 void SetBackground(QWidget* widget, const QColor& colour);
 void SetTextColour(QWidget* widget, const QColor& colour);
 
 // A window named and sized by its row, with a title bar that has only the
-// close button, in the system's button-face colour.
+// close button, in the system's button-face colour; to assistive technology
+// a frame, or a dialog when it stays on top.
 void MakeToolWindow(QWidget* window, const Place& place, bool stayOnTop);
 void CentreOnScreen(QWidget* window);
 // Escape closes the window, as it does a dialog.

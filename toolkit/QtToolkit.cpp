@@ -26,10 +26,13 @@ void AddCopyShortcut(QMessageBox& box)
 #endif
 }
 
+// The default button answers Enter. Left to Qt, a style that puts No first
+// (GNOME's) would give No the focus, and with it Enter.
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-           QMessageBox::StandardButtons buttons)
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     AddCopyShortcut(box);
     return box.exec();
@@ -70,7 +73,8 @@ void QtToolkit::ShowMessage(QWidget* parent, const QString& text)
 
 bool QtToolkit::AskYesNo(QWidget* parent, const QString& text, const QString& title)
 {
-    return RunBox(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return RunBox(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
 void QtToolkit::ShowError(QWidget* parent, const QString& text)

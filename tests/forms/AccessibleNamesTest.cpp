@@ -3,8 +3,13 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Named.h"
 #include "World.h"
@@ -53,24 +58,100 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"Form3", "Browse", "Browse"},
         // Disc window: the fields by their labels.
         Reading{"DiscWindow", "EPlayer", "Player program:"}, Reading{"DiscWindow", "EIcon", "Icon:"},
-        Reading{"DiscWindow", "ELabel", "Disc label:"}),
+        Reading{"DiscWindow", "ELabel", "Disc label:"},
+        // Disc window: the two Browse buttons told apart, the findings and the progress named.
+        Reading{"DiscWindow", "BrowsePlayer", "Browse for the player"},
+        Reading{"DiscWindow", "BrowseIcon", "Browse for the icon"},
+        Reading{"DiscWindow", "Findings", "What the check found"},
+        Reading{"DiscWindow", "Progress", "Progress of the image"}),
     [](const auto& info) { return std::string(info.param.window) + "_" + info.param.control; });
 
-// Button1 only takes the Enter key of the two fields; a screen reader that
-// announced it would announce a button no one can see.
-TEST(AccessibleTree, LeavesOutTheOffWindowButton1)
+// Button1 lies outside the window, yet Tab lands on it: a screen reader says
+// what Space does there.
+TEST(AccessibleName, SaysWhatSpaceDoesOnTheOffWindowButton1)
 {
     World world;
     QAccessibleInterface* button1 = QAccessible::queryAccessibleInterface(world.menuEditor->Button1);
     ASSERT_NE(button1, nullptr);
-    EXPECT_TRUE(button1->state().invisible);
-    EXPECT_FALSE(button1->state().focusable);
-    EXPECT_EQ(button1->text(QAccessible::Name), "");
-    EXPECT_EQ(button1->role(), QAccessible::NoRole);
-    // The keyboard still reaches it: Enter in a field shows the Colour editor.
-    world.menuEditor->Edit1->setFocus();
-    world.menuEditor->Button1->click();
-    EXPECT_TRUE(world.colourEditor->isVisible());
+    EXPECT_EQ(button1->text(QAccessible::Name), "Open the Colour editor");
+    EXPECT_EQ(button1->role(), QAccessible::Button);
+    EXPECT_TRUE(button1->state().focusable);
 }
+
+// Every control a screen reader meets, in every window as it first shows:
+// the window a frame or a dialog, every part named and of a role that says
+// what it is, and the player's buttons in the samples no buttons at all.
+struct Tree {
+    const char* window;
+    QAccessible::Role role;
+    std::vector<std::pair<const char*, QAccessible::Role>> parts;  // controls read as a role of their own
+};
+
+void PrintTo(const Tree& t, std::ostream* os) { *os << t.window; }
+
+class AccessibleTree : public ::testing::TestWithParam<Tree> {};
+
+// Checks each interface below parent, depth first, and records its role by its control's name.
+void ExpectNamedBelow(QAccessibleInterface* parent, const QString& path, std::map<QString, QAccessible::Role>& roles)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        ASSERT_NE(child, nullptr) << path.toStdString() << " child " << i;
+        if (child->state().invisible)
+            continue;  // hidden from assistive technology, or not shown now
+        const QObject* object = child->object();
+        const QString name = object && !object->objectName().isEmpty() ? object->objectName()
+                                                                        : path + QLatin1Char('/') + QString::number(i);
+        // A static text reads its text: a description box that shows none yet has none to read.
+        const auto* label = qobject_cast<const QLabel*>(object);
+        if (!(label && label->text().isEmpty())) {
+            EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << name.toStdString();
+        }
+        EXPECT_NE(child->role(), QAccessible::NoRole) << name.toStdString();
+        EXPECT_NE(child->role(), QAccessible::Client) << name.toStdString() << " reads as a filler";
+        roles[name] = child->role();
+        ExpectNamedBelow(child, name, roles);
+    }
+}
+
+TEST_P(AccessibleTree, NamesEveryPartWithItsRole)
+{
+    const Tree& t = GetParam();
+    World world;
+    QWidget* window = nullptr;
+    if (std::string_view(t.window) == "MenuPreview") {
+        world.menuEditor->TryMenuClick();
+        window = world.menuPreview.get();
+    } else {
+        window = &world.WindowNamed(t.window);
+        ShowOrRaise(window);
+    }
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->role(), t.role);
+    EXPECT_EQ(root->text(QAccessible::Name), window->windowTitle());
+    std::map<QString, QAccessible::Role> roles;
+    ExpectNamedBelow(root, t.window, roles);
+    for (const auto& [part, role] : t.parts)
+        EXPECT_EQ(roles[QString::fromLatin1(part)], role) << part;
+}
+
+constexpr auto kStatic = QAccessible::StaticText;
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, AccessibleTree,
+    ::testing::Values(Tree{"Form1", QAccessible::Window, {{"SB1", QAccessible::Button}, {"Back", kStatic},
+                                                          {"SpeedButton2", kStatic}, {"Button1", QAccessible::Button}}},
+                      Tree{"Form2", QAccessible::Dialog, {{"SB1", kStatic}, {"SB10", kStatic}, {"Browse", kStatic},
+                                                          {"Exit", kStatic}, {"Fon", QAccessible::Button}}},
+                      Tree{"Form3", QAccessible::Window, {{"SB1", QAccessible::Button}, {"SpeedButton1", kStatic},
+                                                          {"SpeedButton2", kStatic}}},
+                      Tree{"Form4", QAccessible::Dialog, {{"BitBtn1", QAccessible::Button}}},
+                      Tree{"MenuPreview", QAccessible::Window, {{"MenuScreen", QAccessible::Pane},
+                                                                {"SB1", QAccessible::Button},
+                                                                {"Exit", QAccessible::Button}}},
+                      Tree{"DiscWindow", QAccessible::Window, {{"Findings", QAccessible::List},
+                                                               {"Progress", QAccessible::ProgressBar}}}),
+    [](const auto& info) { return std::string(info.param.window); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,5 +212,22 @@ INSTANTIATE_TEST_SUITE_P(Shipped, NoImageHere,
                                            NoImageCase{"Ukrainian.lng", "windows-1251", "Ця збірка не створює образ."}),
                          [](const auto& info) { return std::string(info.param.file).substr(0, std::string(info.param.file).find('.')); });
 #endif
+
+// No replica of the player: a desktop with a larger font gets it here too,
+// while the Menu editor keeps the player's.
+TEST_F(DiscWindowTest, TakesTheDesktopsFont)
+{
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() * 2);
+    QApplication::setFont(larger);
+    Open();
+    const QFont shown = form().CheckAgain->font();
+    const QFont menuEditor = world.menuEditor->New->font();
+    QApplication::setFont(desktop);
+    EXPECT_EQ(shown.pointSizeF(), larger.pointSizeF());
+    EXPECT_EQ(shown.family(), larger.family());
+    EXPECT_NE(menuEditor.pointSizeF(), larger.pointSizeF());
+}
 
 }  // namespace

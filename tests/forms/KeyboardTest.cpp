@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string_view>
 #include <vector>
 
 #include "Named.h"
+#include "Shortcuts.h"
+#include "TempFolder.h"
 #include "World.h"
 
 namespace {
@@ -156,6 +162,151 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'п', "CheckAgain"},
                       Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'з', "WriteAutorun"},
                       Shortcut{kUkrainian, "windows-1251", "DiscWindow", u'б', "MakeImage"}));
+
+// The desktop's standard keys, Ctrl and a letter or digit, in every language
+// and with the focus where the window first puts it (in a field, which keeps
+// none of them for itself).
+struct ControlKey {
+    const char* language;
+    const char* codePage;
+    const char* window;
+    Qt::Key key;
+    const char* button;
+};
+
+void PrintTo(const ControlKey& c, std::ostream* os)
+{
+    *os << (*c.language ? c.language : "English") << ' ' << c.window << ' '
+        << QKeySequence(Qt::ControlModifier | c.key).toString().toStdString() << ' ' << c.button;
+}
+
+// The buttons of each window that a Ctrl key may press.
+std::vector<std::string> ControlKeyButtons(std::string_view window)
+{
+    std::vector<std::string> buttons{"New", "Load", "Save"};
+    if (window == "Form2")
+        return buttons;
+    buttons.push_back(window == "Form1" ? "Redaktor" : "Back");
+    for (int k = 1; k <= 10; ++k)
+        buttons.push_back("SB" + std::to_string(k));
+    return buttons;
+}
+
+class ControlKeys : public ::testing::TestWithParam<ControlKey> {};
+
+TEST_P(ControlKeys, RunTheButtonTheyName)
+{
+    const ControlKey& c = GetParam();
+    World world(true, c.codePage);
+    world.model.MenuSaved = true;  // Ctrl+E goes on to the Section editor without a question
+    QWidget& window = ShowActive(world, c.language, c.window);
+    std::map<std::string, std::unique_ptr<QSignalSpy>> clicks;
+    for (const std::string& name : ControlKeyButtons(c.window))
+        clicks[name] = std::make_unique<QSignalSpy>(&Named<QAbstractButton>(window, name.c_str()),
+                                                    &QAbstractButton::clicked);
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), c.key, QString(), Qt::ControlModifier);
+    for (const auto& [name, spy] : clicks)
+        EXPECT_EQ(spy->count(), name == c.button ? 1 : 0) << name;
+}
+
+std::vector<ControlKey> ControlKeysIn(const char* language, const char* codePage)
+{
+    std::vector<ControlKey> keys;
+    for (const char* window : {"Form1", "Form2", "Form3"}) {
+        keys.push_back({language, codePage, window, Qt::Key_S, "Save"});
+        keys.push_back({language, codePage, window, Qt::Key_O, "Load"});
+        keys.push_back({language, codePage, window, Qt::Key_N, "New"});
+    }
+    for (const char* window : {"Form1", "Form3"}) {
+        keys.push_back({language, codePage, window, Qt::Key_E, std::string_view(window) == "Form1" ? "Redaktor" : "Back"});
+        keys.push_back({language, codePage, window, Qt::Key_1, "SB1"});
+        keys.push_back({language, codePage, window, Qt::Key_5, "SB5"});
+        keys.push_back({language, codePage, window, Qt::Key_0, "SB10"});
+    }
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(English, ControlKeys, ::testing::ValuesIn(ControlKeysIn("", "windows-1252")));
+INSTANTIATE_TEST_SUITE_P(German, ControlKeys, ::testing::ValuesIn(ControlKeysIn("German.lng", "windows-1252")));
+INSTANTIATE_TEST_SUITE_P(Ukrainian, ControlKeys,
+                         ::testing::ValuesIn(ControlKeysIn("Ukrainian.lng", "windows-1251")));
+
+// A number key is a click on its button: the Menu editor's fields show the item.
+TEST(NumberKeys, ChooseTheMenuItemAsAClickDoes)
+{
+    World world;
+    QWidget& window = ShowActive(world, kEnglish, "Form1");
+    world.model.Item(10).description = "The last one";
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_0, QString(), Qt::ControlModifier);
+    EXPECT_EQ(world.model.SelectedItem, 10);
+    EXPECT_EQ(world.menuEditor->Edit2->text(), "The last one");
+    EXPECT_EQ(QApplication::focusWidget(), world.menuEditor->Edit1) << "the focus stays where typing goes";
+}
+
+// Ctrl+Q ends the program from every window, as closing the Menu editor does.
+TEST(ControlQ, ClosesTheMenuEditorFromEveryWindow)
+{
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4", "DiscWindow", "MenuPreview"}) {
+        World world;
+        world.menuEditor->show();
+        QWidget& window = std::string_view(name) == "MenuPreview" ? *world.menuPreview : world.WindowNamed(name);
+        ShowOrRaise(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << name;
+        bool menuEditorClosed = false;
+        struct CloseWatch : QObject {
+            bool* seen;
+            explicit CloseWatch(bool* s) : seen(s) {}
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Close)
+                    *seen = true;
+                return false;
+            }
+        } watch(&menuEditorClosed);
+        world.menuEditor->installEventFilter(&watch);
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_Q, QString(), Qt::ControlModifier);
+        world.menuEditor->removeEventFilter(&watch);
+        EXPECT_TRUE(menuEditorClosed) << name;
+        EXPECT_FALSE(world.menuEditor->isVisible()) << name;
+    }
+}
+
+// F1 opens the installed guide, or shows the About window where there is none.
+TEST(F1, OpensTheGuideOrTheAboutWindow)
+{
+    World world;
+    QWidget& window = ShowActive(world, kEnglish, "Form3");
+    world.userGuide.clear();
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_F1, QString(), Qt::NoModifier);
+    EXPECT_TRUE(world.about->isVisible());
+    EXPECT_TRUE(world.toolkit.openedUrls.empty());
+
+    world.folder.Write("using.md", "# Using Varnadel\n");
+    world.userGuide = QString::fromStdString(world.File("using.md"));
+    ShowOrRaise(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_F1, QString(), Qt::NoModifier);
+    EXPECT_EQ(world.toolkit.openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(world.userGuide)});
+    world.toolkit.openUrlSucceeds = false;
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_F1, QString(), Qt::NoModifier);
+    ASSERT_EQ(world.toolkit.TextsOf(ScriptedToolkit::Kind::Error).size(), 1u);
+    EXPECT_TRUE(world.toolkit.TextsOf(ScriptedToolkit::Kind::Error)[0].contains(world.userGuide));
+}
+
+// The guide is found from the program's folder only where it is installed.
+TEST(F1, FindsTheInstalledGuideFromTheProgramsFolder)
+{
+    TempFolder folder;
+    const QString base = QDir::cleanPath(QString::fromStdString(folder.Path().string()));
+    const QString program = base + QStringLiteral("/libexec/varnadel");
+    std::filesystem::create_directories(program.toStdString());
+    EXPECT_EQ(InstalledUserGuide(program), "");
+    const QString guide = QDir::cleanPath(program + QStringLiteral("/" VARNADEL_GUIDE_FROM_PROGRAM));
+    ASSERT_TRUE(guide.startsWith(base + QLatin1Char('/'))) << guide.toStdString();
+    std::filesystem::create_directories(std::filesystem::path(guide.toStdString()).parent_path());
+    std::ofstream(guide.toStdString()) << "# Using Varnadel\n";
+    EXPECT_EQ(InstalledUserGuide(program), guide);
+}
 
 // Two buttons with one letter, as Windows has it: the letter moves the focus
 // between them and presses neither; Space then presses the one it is on.

@@ -175,14 +175,53 @@ TEST_F(Preview, ExitAndEscapeCloseIt)
     Click(preview().Menu.exit);
     EXPECT_FALSE(preview().isVisible());
 
+    // As in the player, Escape on a section goes back to the main menu, and there closes.
     ShowActive(menu());
     Click(menu().TryMenu);
     ShowActive(preview());
     Click(preview().Menu.buttons[1]);
     QTest::keyClick(&preview(), Qt::Key_Escape);
+    EXPECT_EQ(preview().ShownSection(), 0);
+    EXPECT_TRUE(preview().isVisible());
+    QTest::keyClick(&preview(), Qt::Key_Escape);
     EXPECT_FALSE(preview().isVisible());
     Click(menu().TryMenu);
     EXPECT_EQ(preview().ShownSection(), 0) << "it opens again on the main menu";
+}
+
+// The player's keys: Tab and the arrows go round the screen's buttons, Enter
+// and Space press the one with the focus, which shows its description.
+TEST_F(Preview, TheKeyboardGoesRoundTheButtonsAndPressesThem)
+{
+    ShowActive(menu());
+    Click(menu().TryMenu);
+    ShowActive(preview());
+    const MenuPreview::Screen& main = preview().Menu;
+    std::vector<QWidget*> round(main.buttons.begin(), main.buttons.end());
+    round.insert(round.end(), {main.browse, main.exit, main.buttons[0]});
+    EXPECT_EQ(TabRound(12), round);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), main.buttons[1]);
+    EXPECT_EQ(main.description->text(), "Office and tools");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), main.buttons[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), main.exit);
+
+    QTest::keyClick(main.exit, Qt::Key_Tab);
+    QTest::keyClick(main.buttons[0], Qt::Key_Down);
+    QTest::keyClick(main.buttons[1], Qt::Key_Return);
+    EXPECT_EQ(preview().ShownSection(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), preview().Section.buttons[0]);
+    QTest::keyClick(preview().Section.buttons[0], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), preview().Section.exit);
+    QTest::keyClick(preview().Section.exit, Qt::Key_Space);
+    EXPECT_EQ(preview().ShownSection(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), main.buttons[1]) << "back on the item whose section it was";
+    EXPECT_TRUE(world.toolkit.shown.empty());
 }
 
 TEST_F(Preview, ChangesNothingInMemoryOrOnDisk)

@@ -2,6 +2,8 @@
 # Checks the installed launcher with fresh home folders, as a new user meets
 # it: the desktop entry's command makes and seeds ~/Varnadel and starts the
 # program there in English, and the first Save of the Menu editor succeeds;
+# the first start under a German or Ukrainian locale is in that language,
+# through the Settings.auf it writes, and a Settings.auf there is kept;
 # the launcher keeps a language file the user changed, lets an unchanged one
 # follow a newer shipped one, passes --version on to the program, and stops
 # with a clear message, on its error output and, when that is no terminal, in
@@ -12,11 +14,13 @@ source "$(dirname "$0")/../smoke/expect-window.sh"
 prefix=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-unset XDG_STATE_HOME
+unset XDG_STATE_HOME LC_ALL LC_MESSAGES LANGUAGE
 
 fail() { echo "$*"; exit 1; }
 # Fails unless the user's file $1 holds what $2 holds.
 same() { cmp -s "$1" "$2" || fail "$1 does not hold $3"; }
+# Fails unless the file $1 holds exactly the bytes printf makes of $2.
+holds() { cmp -s "$1" <(printf "$2") || fail "$1 holds '$(od -c "$1")', not '$2'"; }
 
 # A copy of the installed tree, so that a package update can be played out.
 tree=$scratch/tree
@@ -31,10 +35,10 @@ start=$tree/bin/$command
 
 [ "$(env -u DISPLAY "$start" --version)" = "varnadel 1.6" ] || fail "the launcher does not pass --version on"
 
-# The first start from the desktop menu, and the first Save.
+# The first start from the desktop menu under a French locale, and the first Save.
 export HOME=$scratch/home
 mkdir "$HOME"
-(cd / && exec "$start" </dev/null) &
+(cd / && LANG=fr_FR.UTF-8 exec "$start" </dev/null) &
 pid=$!
 menu=$(wait_window "$pid" 'Varnadel 1\.6 \[Menu Editor\]') || fail "the Menu editor did not appear"
 xdotool windowfocus --sync "$menu"
@@ -49,15 +53,29 @@ wait_end "$pid" || fail "the program ended with exit code $?"
 mine=$HOME/Varnadel/Languages
 same "$mine/English.lng" "$shipped/English.lng" "the shipped file"
 same "$mine/Second.lng" "$shipped/Second.lng" "the shipped file"
-[ "$(ls -A "$HOME/Varnadel")" = $'Languages\nProject' ] || fail "unexpected files in ~/Varnadel: $(ls -A "$HOME/Varnadel")"
+[ "$(ls -A "$HOME/Varnadel")" = $'Languages\nProject\nSettings.auf' ] || fail "unexpected files in ~/Varnadel: $(ls -A "$HOME/Varnadel")"
+holds "$HOME/Varnadel/Settings.auf" 'Languages/English.lng\r\n'
 
 # The user edits English.lng; then an update changes both shipped files.
 sed -i 's/^Menu Editor/My Editor/' "$mine/English.lng"
 cp "$mine/English.lng" "$scratch/edited.lng"
 sed -i 's/^Menu item/Shipped item/' "$shipped/English.lng" "$shipped/Second.lng"
-expect_window "$start" / 'Varnadel 1\.6 \[My Editor\]'
+# Under a German locale now: the Settings.auf of the first start is kept.
+(launcher=(env LC_ALL=de_DE.UTF-8); expect_window "$start" / 'Varnadel 1\.6 \[My Editor\]')
 same "$mine/English.lng" "$scratch/edited.lng" "the user's change"
 same "$mine/Second.lng" "$shipped/Second.lng" "the updated shipped file"
+holds "$HOME/Varnadel/Settings.auf" 'Languages/English.lng\r\n'
+
+# First starts under a German and a Ukrainian locale: LC_MESSAGES names the
+# interface language before LANG, and LC_ALL before both.
+export HOME=$scratch/german
+mkdir "$HOME"
+(launcher=(env LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR.UTF-8); expect_window "$start" / 'Varnadel 1\.6 \[Menüeditor\]')
+holds "$HOME/Varnadel/Settings.auf" 'Languages/German.lng\r\n'
+export HOME=$scratch/ukrainian
+mkdir "$HOME"
+(launcher=(env LC_ALL=uk_UA.UTF-8 LC_MESSAGES=de_DE.UTF-8); expect_window "$start" / 'Varnadel 1\.6 \[Редактор меню\]')
+holds "$HOME/Varnadel/Settings.auf" 'Languages/Ukrainian.lng\r\n'
 
 # A file where the working folder belongs, started where no terminal shows
 # the error output: the message goes there and into an error box.

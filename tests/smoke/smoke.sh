@@ -5,7 +5,8 @@
 # create no file, once in Ukrainian under a Ukrainian locale, once in a
 # folder removed before the start, where only an error box appears, and once
 # with Settings.auf naming the program's own environment, a file whose size
-# reads as 0, which must be read once to its end and never hang. --help
+# reads as 0, which must be read once to its end and never hang; the window
+# class is varnadel. --help
 # and --version answer without any display; other arguments are refused.
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER [LAUNCHER...]   (run inside with-x-server.sh)
 # A launcher (e.g. Wine) is the command that PROGRAM is started with.
@@ -47,6 +48,17 @@ mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"
 expect_window "$program" "$work/portable" 'Varnadel 1\.6 \[Menu Editor\]'
 expect_window "$program" "$work/empty" 'Varnadel 1\.6 \[\]'
+# The window class is the one the desktop entry's StartupWMClass names, with no version in it.
+if [ ${#launcher[@]} -eq 0 ]; then
+    (cd "$work/portable" && exec "$program" </dev/null) &
+    pid=$!
+    id=$(wait_window "$pid" 'Varnadel 1\.6 \[Menu Editor\]') || fail "the Menu editor did not appear"
+    class=$(/usr/bin/python3 -c 'import sys; from Xlib import display
+print(*display.Display().create_resource_object("window", int(sys.argv[1])).get_wm_class())' "$id")
+    "$smoke/close-window.py" "$id"
+    wait_end "$pid" || fail "the program ended with exit code $?"
+    [ "$class" = "varnadel varnadel" ] || fail "the window class is '$class', not 'varnadel varnadel'"
+fi
 # The remembered Ukrainian file under a Ukrainian locale: its windows-1251 bytes show as Cyrillic.
 mkdir "$work/ukrainian"
 cp -r "$languages" "$work/ukrainian/Languages"

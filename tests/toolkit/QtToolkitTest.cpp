@@ -9,8 +9,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -73,6 +75,37 @@ TEST(QtToolkit, QuestionHasItsOwnTitleNoIconAndReturnsTheAnswer)
     EXPECT_EQ(yes.icon, QMessageBox::NoIcon);
     WhenBoxOpens("No", [&] { answer = toolkit.AskYesNo(nullptr, "Save?", "!!!"); });
     EXPECT_FALSE(answer);
+}
+
+// A style that puts No before Yes, as GNOME's does, where the first button
+// would otherwise take the focus and with it the Enter key.
+class NoFirstStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::GnomeLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST(QtToolkit, EnterAnswersYesWhateverTheButtonOrder)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new NoFirstStyle(QStyleFactory::create(style)));
+    QtToolkit toolkit;
+    bool answer = false;
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    answer = toolkit.AskYesNo(nullptr, "Save?", "!!!");
+    QApplication::setStyle(style);
+    EXPECT_TRUE(answer);
 }
 
 TEST(QtToolkit, ErrorBoxAddsTheFullStopOnce)
