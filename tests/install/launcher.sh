@@ -3,7 +3,8 @@
 # it: the desktop entry's command makes and seeds ~/Varnadel and starts the
 # program there in English, and the first Save of the Menu editor succeeds;
 # the launcher keeps a language file the user changed, lets an unchanged one
-# follow a newer shipped one, passes --version on to the program, and stops
+# follow a newer shipped one, passes --version on to the program, starts it
+# in the working folder with Qt's own options as without, and stops
 # with a clear message, on its error output and, when that is no terminal, in
 # an error box, when the working folder cannot be made.
 # Usage: launcher.sh PREFIX   (PREFIX holds bin/, libexec/ and share/; run inside with-x-server.sh)
@@ -58,6 +59,10 @@ sed -i 's/^Menu item/Shipped item/' "$shipped/English.lng" "$shipped/Second.lng"
 expect_window "$start" / 'Varnadel 1\.6 \[My Editor\]'
 same "$mine/English.lng" "$scratch/edited.lng" "the user's change"
 same "$mine/Second.lng" "$shipped/Second.lng" "the updated shipped file"
+# Qt's own options keep the working folder: started from / the program still works in ~/Varnadel.
+printf '#!/bin/sh\nexec "%s" -style Fusion -reverse\n' "$start" >"$scratch/with-qt-options"
+chmod +x "$scratch/with-qt-options"
+expect_window "$scratch/with-qt-options" / 'Varnadel 1\.6 \[My Editor\]'
 
 # A file where the working folder belongs, started where no terminal shows
 # the error output: the message goes there and into an error box.

@@ -4,7 +4,7 @@
 # a folder with the shipped languages, once in an empty folder, where it must
 # create no file, once in Ukrainian under a Ukrainian locale, and once in a
 # folder removed before the start, where only an error box appears. --help
-# and --version answer without any display; other arguments are refused.
+# and --version answer without any display (other arguments: arguments.sh).
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER [LAUNCHER...]   (run inside with-x-server.sh)
 # A launcher (e.g. Wine) is the command that PROGRAM is started with.
 set -euo pipefail
@@ -37,9 +37,6 @@ answer=$(headless_answer --version) || fail "--version failed"
 [[ $answer == "varnadel 1.6" ]] || fail "--version says: $answer"
 answer=$(headless_answer --help) || fail "--help failed"
 [[ $answer == "Usage: varnadel [--help | --version]"* ]] || fail "--help says: $answer"
-status=0
-answer=$(answer --open project.auf) || status=$?
-[ "$status" -eq 2 ] && [[ $answer == *"Usage: varnadel"* ]] || fail "an unknown argument gave exit code $status: $answer"
 
 mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"
