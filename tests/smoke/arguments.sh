@@ -3,13 +3,19 @@
 # the program starts as without them; any other argument is named on the
 # error output and, when that is no terminal, in a box first, and then the
 # program starts as usual; -h answers as --help does, without a display.
-# Under a session manager the program asks never to be restarted, also
+# Under an X session manager the program asks never to be restarted, also
 # when it was started with -session.
-# Usage: arguments.sh PROGRAM LANGUAGES_FOLDER SESSION_MANAGER   (run inside with-x-server.sh)
+# Usage: arguments.sh PROGRAM LANGUAGES_FOLDER SESSION_MANAGER|- [LAUNCHER...]
+# (run inside with-x-server.sh). A launcher (e.g. Wine) is the command that
+# PROGRAM is started with; a Windows program has no X session manager (-).
 set -euo pipefail
 source "$(dirname "$0")/expect-window.sh"
 program=$1
 session_manager=$3
+launcher=("${@:4}")
+export WINE_RUN_DISPLAY=$DISPLAY
+# Run alone, a launcher gets ready, so that its set-up is not the program's time.
+[ ${#launcher[@]} -eq 0 ] || "${launcher[@]}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/portable"
@@ -23,21 +29,25 @@ told='takes no file arguments and leaves'
 rows=(
     'quiet||-style Fusion|'
     'quiet||-style=Fusion|'
-    'quiet|QT_QPA_PLATFORM=offscreen|-platform xcb|'
     'quiet||-reverse|'
     'quiet||-session x|'
-    'quiet||-name n|'
     'quiet||-stylesheet /dev/null -qwindowgeometry +10+10|'
     'told||project.auf|"project.auf"'
     'told||--open|"--open"'
     'told||-style Fusion My\ project.auf -reverse|"My project.auf"'
 )
+# The X11 platform's own options; on Windows -name is no option of Qt's.
+if [ ${#launcher[@]} -eq 0 ]; then
+    rows+=('quiet|QT_QPA_PLATFORM=offscreen|-platform xcb|' 'quiet||-name n|')
+else
+    rows+=('told||-name n|"-name" "n"')
+fi
 for row in "${rows[@]}"; do
     IFS='|' read -r expect variables arguments named <<<"$row"
     read -ra variables <<<"$variables"
     eval "arguments=($arguments)"
-    (cd "$work/portable" && exec env ${variables[@]+"${variables[@]}"} "$program" "${arguments[@]}" \
-        </dev/null 2>"$work/error") &
+    (cd "$work/portable" && exec env ${variables[@]+"${variables[@]}"} ${launcher[@]+"${launcher[@]}"} "$program" \
+        "${arguments[@]}" </dev/null 2>"$work/error") &
     pid=$!
     if [ "$expect" = told ]; then
         box=$(wait_window "$pid" 'VL 1\.6') || fail "$row: no box"
@@ -48,7 +58,7 @@ for row in "${rows[@]}"; do
     status=0
     wait_end "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "$row: exit code $status"
-    message=$(cat "$work/error")
+    message=$(tr -d '\r' <"$work/error")
     if [ "$expect" = told ]; then
         [[ $message == *"$told $named unused. It works below its folder"* ]] || fail "$row: the message is: $message"
     else
@@ -56,6 +66,14 @@ for row in "${rows[@]}"; do
     fi
     echo "$row: passed"
 done
+
+# Answered without a display.
+status=0
+answer=$(env -u DISPLAY -u QT_QPA_PLATFORM -u WINE_RUN_DISPLAY ${launcher[@]+"${launcher[@]}"} "$program" -h) \
+    || status=$?
+[ "$status" -eq 0 ] && [[ ${answer//$'\r'/} == "Usage: varnadel [--help | --version]"* ]] || fail "-h: exit code $status: $answer"
+# The rest is the X11 program's: a Unix terminal, the X session manager.
+[ ${#launcher[@]} -eq 0 ] || exit 0
 
 # From a terminal the message shows there, and no box waits for a click.
 script --quiet --return --command "cd '$work/portable' && exec '$program' project.auf" /dev/null \
@@ -65,11 +83,6 @@ id=$(wait_window "$pid" "$menu") || fail "from a terminal the program did not st
 "$smoke/close-window.py" "$id"
 wait_end "$pid" || fail "from a terminal the program ended with exit code $?"
 [[ $(cat "$work/terminal") == *"$told \"project.auf\""* ]] || fail "nothing said on the terminal: $(cat "$work/terminal")"
-
-# Answered without a display.
-status=0
-answer=$(env -u DISPLAY -u QT_QPA_PLATFORM "$program" -h) || status=$?
-[ "$status" -eq 0 ] && [[ $answer == "Usage: varnadel [--help | --version]"* ]] || fail "-h: exit code $status: $answer"
 
 # A session manager asks the program to save its state: nothing is to bring it
 # back, since it would be started outside its folder.
