@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstdlib>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,6 +27,9 @@ constexpr LocaleCodePage kCodePages[] = {
     {QLocale::Kyrgyz, QLocale::AnyScript, "windows-1251"},
     {QLocale::Tatar, QLocale::AnyScript, "windows-1251"},
     {QLocale::Mongolian, QLocale::AnyScript, "windows-1251"},
+    {QLocale::Bosnian, QLocale::CyrillicScript, "windows-1251"},
+    {QLocale::Azerbaijani, QLocale::CyrillicScript, "windows-1251"},
+    {QLocale::Uzbek, QLocale::CyrillicScript, "windows-1251"},
     {QLocale::Czech, QLocale::AnyScript, "windows-1250"},
     {QLocale::Polish, QLocale::AnyScript, "windows-1250"},
     {QLocale::Hungarian, QLocale::AnyScript, "windows-1250"},
@@ -163,19 +167,53 @@ LeadBytes LeadsOf(const QByteArray& name)
 }
 #endif
 
+QByteArray NameFor(QLocale::Language language, QLocale::Script script, QLocale::Territory territory)
+{
+    if (language == QLocale::Chinese)
+        return script == QLocale::TraditionalChineseScript || territory == QLocale::Taiwan
+                   ? QByteArrayLiteral("Big5")
+                   : QByteArrayLiteral("GBK");
+    for (const LocaleCodePage& entry : kCodePages)
+        if (entry.language == language && (entry.script == QLocale::AnyScript || entry.script == script))
+            return entry.codePage;
+    return QByteArrayLiteral("windows-1252");
+}
+
+#ifndef Q_OS_WIN
+// The locale of characters as POSIX picks it: the first of these that is set
+// and not empty. LC_MESSAGES names only the language of messages.
+std::string_view CharacterLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    return "C";
+}
+#endif
+
 }  // namespace
 
 QByteArray AnsiCodePage::NameForLocale(const QLocale& locale)
 {
-    if (locale.language() == QLocale::Chinese)
-        return locale.script() == QLocale::TraditionalChineseScript || locale.territory() == QLocale::Taiwan
-                   ? QByteArrayLiteral("Big5")
-                   : QByteArrayLiteral("GBK");
-    for (const LocaleCodePage& entry : kCodePages)
-        if (entry.language == locale.language()
-            && (entry.script == QLocale::AnyScript || entry.script == locale.script()))
-            return entry.codePage;
-    return QByteArrayLiteral("windows-1252");
+    return NameFor(locale.language(), locale.script(), locale.territory());
+}
+
+QByteArray AnsiCodePage::NameForPosixLocale(std::string_view name)
+{
+    // language[_territory][.codeset][@modifier]
+    const std::size_t at = name.find('@');
+    const std::string_view modifier = at == std::string_view::npos ? std::string_view() : name.substr(at + 1);
+    std::string_view languageAndTerritory = name.substr(0, at);
+    languageAndTerritory = languageAndTerritory.substr(0, languageAndTerritory.find('.'));
+    const QLocale locale(QString::fromLatin1(languageAndTerritory.data(),
+                                             static_cast<qsizetype>(languageAndTerritory.size())));
+    // Qt drops the modifier, and with it the script that sr_RS@latin names.
+    QLocale::Script script = locale.script();
+    if (modifier == "latin")
+        script = QLocale::LatinScript;
+    else if (modifier == "cyrillic")
+        script = QLocale::CyrillicScript;
+    return NameFor(locale.language(), script, locale.territory());
 }
 
 AnsiCodePage AnsiCodePage::ForSystem()
@@ -183,7 +221,7 @@ AnsiCodePage AnsiCodePage::ForSystem()
 #ifdef Q_OS_WIN
     return AnsiCodePage(NameForNumber(GetACP()));
 #else
-    return AnsiCodePage(NameForLocale(QLocale::system()));
+    return AnsiCodePage(NameForPosixLocale(CharacterLocale()));
 #endif
 }
 

@@ -15,7 +15,12 @@ class AnsiCodePage {
 public:
     // The code page Windows uses for the locale, e.g. "windows-1251" for uk.
     static QByteArray NameForLocale(const QLocale& locale);
-    // The system's code page on Windows, else the one for the user's locale.
+    // The same for a POSIX locale name such as "sr_RS.UTF-8@latin", whose
+    // modifier names the script where it is one ("latin", "cyrillic").
+    static QByteArray NameForPosixLocale(std::string_view name);
+    // The system's code page on Windows, else the one for the character
+    // locale: Windows too takes it from the system locale, never from the
+    // language its messages are shown in.
     static AnsiCodePage ForSystem();
 
     explicit AnsiCodePage(QByteArray name);

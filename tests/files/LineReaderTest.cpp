@@ -315,12 +315,14 @@ class ChildWithEnvironment {
 public:
     explicit ChildWithEnvironment(std::vector<std::string> environment)
     {
-        if (::pipe(input_) != 0)
+        if (::pipe(input_) != 0 || ::pipe(output_) != 0)
             return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input_[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output_[1], 1);
         posix_spawn_file_actions_addclose(&actions, input_[1]);
+        posix_spawn_file_actions_addclose(&actions, output_[0]);
         std::vector<char*> envp;
         for (std::string& variable : environment)
             envp.push_back(variable.data());
@@ -331,10 +333,17 @@ public:
             pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(input_[0]);
+        ::close(output_[1]);
+        // The new environment is in place only once the program runs: the
+        // spawn returns while the system still sets it up. cat's echo says it runs.
+        char echo = 'x';
+        if (pid_ > 0 && (::write(input_[1], &echo, 1) != 1 || ::read(output_[0], &echo, 1) != 1))
+            pid_ = -1;
     }
     ~ChildWithEnvironment()
     {
         ::close(input_[1]);
+        ::close(output_[0]);
         if (pid_ > 0)
             ::waitpid(pid_, nullptr, 0);
     }
@@ -345,6 +354,7 @@ public:
 
 private:
     int input_[2] = {-1, -1};
+    int output_[2] = {-1, -1};
     pid_t pid_ = -1;
 };
 

@@ -5,7 +5,8 @@
 # the first start under a German or Ukrainian locale is in that language,
 # through the Settings.auf it writes, and a Settings.auf there is kept;
 # the launcher keeps a language file the user changed, lets an unchanged one
-# follow a newer shipped one, passes --version on to the program, and stops
+# follow a newer shipped one, passes --version on to the program, starts it
+# in the working folder with Qt's own options as without, and stops
 # with a clear message, on its error output and, when that is no terminal, in
 # an error box, when the working folder cannot be made.
 # Usage: launcher.sh PREFIX   (PREFIX holds bin/, libexec/ and share/; run inside with-x-server.sh)
@@ -65,6 +66,11 @@ sed -i 's/^Menu item/Shipped item/' "$shipped/English.lng" "$shipped/Second.lng"
 same "$mine/English.lng" "$scratch/edited.lng" "the user's change"
 same "$mine/Second.lng" "$shipped/Second.lng" "the updated shipped file"
 holds "$HOME/Varnadel/Settings.auf" 'Languages/English.lng\r\n'
+
+# Qt's own options keep the working folder: started from / the program still works in ~/Varnadel.
+printf '#!/bin/sh\nexec "%s" -style Fusion -reverse\n' "$start" >"$scratch/with-qt-options"
+chmod +x "$scratch/with-qt-options"
+expect_window "$scratch/with-qt-options" / 'Varnadel 1\.6 \[My Editor\]'
 
 # First starts under a German and a Ukrainian locale: LC_MESSAGES names the
 # interface language before LANG, and LC_ALL before both.

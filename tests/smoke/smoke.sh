@@ -6,8 +6,8 @@
 # folder removed before the start, where only an error box appears, and once
 # with Settings.auf naming the program's own environment, a file whose size
 # reads as 0, which must be read once to its end and never hang; the window
-# class is varnadel. --help
-# and --version answer without any display; other arguments are refused.
+# class is varnadel. --help and --version answer without any display (other
+# arguments: arguments.sh).
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER [LAUNCHER...]   (run inside with-x-server.sh)
 # A launcher (e.g. Wine) is the command that PROGRAM is started with.
 set -euo pipefail
@@ -40,9 +40,6 @@ answer=$(headless_answer --version) || fail "--version failed"
 [[ $answer == "varnadel 1.6" ]] || fail "--version says: $answer"
 answer=$(headless_answer --help) || fail "--help failed"
 [[ $answer == "Usage: varnadel [--help | --version]"* ]] || fail "--help says: $answer"
-status=0
-answer=$(answer --open project.auf) || status=$?
-[ "$status" -eq 2 ] && [[ $answer == *"Usage: varnadel"* ]] || fail "an unknown argument gave exit code $status: $answer"
 
 mkdir "$work/portable" "$work/empty"
 cp -r "$languages" "$work/portable/Languages"

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cctype>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "AnsiCodePage.h"
 
@@ -94,14 +100,19 @@ void PrintTo(const LocaleCodePage& c, std::ostream* os) { *os << c.locale; }
 
 class LocaleTable : public ::testing::TestWithParam<LocaleCodePage> {};
 
+void ExpectCodePage(const QByteArray& name, int expected)
+{
+    const AnsiCodePage codePage(name);
+    const CodePageSample& sample = kSamples.at(expected);
+    EXPECT_EQ(codePage.ToText(sample.bytes), QString::fromUtf16(sample.text)) << name.constData();
+    EXPECT_EQ(codePage.ToBytes(QString::fromUtf16(sample.text)), sample.bytes) << name.constData();
+}
+
 TEST_P(LocaleTable, StoredTextsUseTheCodePageWindowsHasForTheLocale)
 {
     const QLocale locale(GetParam().locale);
     ASSERT_NE(locale.language(), QLocale::C) << "Qt does not know the locale";
-    const AnsiCodePage codePage(AnsiCodePage::NameForLocale(locale));
-    const CodePageSample& sample = kSamples.at(GetParam().codePage);
-    EXPECT_EQ(codePage.ToText(sample.bytes), QString::fromUtf16(sample.text)) << codePage.Name().constData();
-    EXPECT_EQ(codePage.ToBytes(QString::fromUtf16(sample.text)), sample.bytes) << codePage.Name().constData();
+    ExpectCodePage(AnsiCodePage::NameForLocale(locale), GetParam().codePage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,5 +135,100 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCodePage{"es_ES", 1252}, LocaleCodePage{"pt_BR", 1252}, LocaleCodePage{"nl_NL", 1252},
         LocaleCodePage{"sv_SE", 1252}, LocaleCodePage{"fi_FI", 1252}, LocaleCodePage{"it_IT", 1252}),
     [](const auto& info) { return std::string(info.param.locale); });
+
+// POSIX names: a codeset says nothing of the language, a modifier may name the script.
+class PosixLocaleTable : public ::testing::TestWithParam<LocaleCodePage> {};
+
+TEST_P(PosixLocaleTable, StoredTextsUseTheCodePageWindowsHasForTheLocale)
+{
+    ExpectCodePage(AnsiCodePage::NameForPosixLocale(GetParam().locale), GetParam().codePage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PosixLocaleTable,
+    ::testing::Values(
+        LocaleCodePage{"sr_RS", 1251}, LocaleCodePage{"sr_RS@cyrillic", 1251}, LocaleCodePage{"sr_RS@latin", 1250},
+        LocaleCodePage{"sr_RS.UTF-8@latin", 1250}, LocaleCodePage{"sr_ME.UTF-8", 1250},
+        LocaleCodePage{"bs_BA.UTF-8", 1250}, LocaleCodePage{"uz_UZ.UTF-8", 1254},
+        LocaleCodePage{"uz_UZ.UTF-8@cyrillic", 1251}, LocaleCodePage{"az_AZ.UTF-8", 1254},
+        LocaleCodePage{"tt_RU.UTF-8@iqtelif", 1251}, LocaleCodePage{"zh_CN.UTF-8", 936},
+        LocaleCodePage{"zh_SG.GBK", 936}, LocaleCodePage{"zh_TW.UTF-8", 950}, LocaleCodePage{"zh_HK.UTF-8", 950},
+        LocaleCodePage{"ru_RU.KOI8-R", 1251}, LocaleCodePage{"ru", 1251}, LocaleCodePage{"de_DE@euro", 1252},
+        LocaleCodePage{"ja_JP.eucJP", 932}, LocaleCodePage{"C", 1252}, LocaleCodePage{"C.UTF-8", 1252},
+        LocaleCodePage{"POSIX", 1252}),
+    [](const auto& info) {
+        std::string name = info.param.locale;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+#ifndef _WIN32
+// Windows has a code page of its own; elsewhere the locale's variables decide.
+
+// The variables set, empty ones included; the other variables of the locale are unset.
+struct LocaleEnvironment {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> set;
+    int codePage;
+};
+
+void PrintTo(const LocaleEnvironment& c, std::ostream* os) { *os << c.name; }
+
+// Sets the variables for the scope, and puts back what they were.
+class LocaleVariables {
+public:
+    explicit LocaleVariables(const LocaleEnvironment& c)
+    {
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG", "LC_MESSAGES", "LC_NUMERIC"}) {
+            const char* old = std::getenv(variable);
+            saved_.emplace_back(variable, old ? std::optional<std::string>(old) : std::nullopt);
+            unsetenv(variable);
+        }
+        for (const auto& [variable, value] : c.set)
+            setenv(variable, value, 1);
+    }
+    ~LocaleVariables()
+    {
+        for (const auto& [variable, value] : saved_)
+            value ? setenv(variable, value->c_str(), 1) : unsetenv(variable);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+class CharacterLocale : public ::testing::TestWithParam<LocaleEnvironment> {};
+
+TEST_P(CharacterLocale, DecidesTheSystemsCodePage)
+{
+    const LocaleVariables scope(GetParam());
+    ExpectCodePage(AnsiCodePage::ForSystem().Name(), GetParam().codePage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, CharacterLocale,
+    ::testing::Values(
+        LocaleEnvironment{"LangAlone", {{"LANG", "ru_RU.UTF-8"}}, 1251},
+        LocaleEnvironment{"MessagesIgnored", {{"LANG", "ru_RU.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, 1251},
+        LocaleEnvironment{"MessagesIgnoredTheOtherWay", {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, 1252},
+        LocaleEnvironment{"NumbersIgnored", {{"LANG", "ru_RU.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}}, 1251},
+        LocaleEnvironment{"CtypeOverLang",
+                          {{"LC_CTYPE", "pl_PL.UTF-8"}, {"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}},
+                          1250},
+        LocaleEnvironment{"AllOverCtype",
+                          {{"LC_ALL", "el_GR.UTF-8"}, {"LC_CTYPE", "pl_PL.UTF-8"}, {"LANG", "ru_RU.UTF-8"}},
+                          1253},
+        LocaleEnvironment{"EmptyAllSkipped", {{"LC_ALL", ""}, {"LC_CTYPE", "tr_TR.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+                          1254},
+        LocaleEnvironment{"EmptyCtypeSkipped", {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "sr_RS.UTF-8@latin"}},
+                          1250},
+        LocaleEnvironment{"NoneSet", {{"LC_MESSAGES", "ru_RU.UTF-8"}}, 1252},
+        LocaleEnvironment{"AllEmpty", {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", ""}}, 1252},
+        LocaleEnvironment{"AllC", {{"LC_ALL", "C"}, {"LC_CTYPE", "ru_RU.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, 1252},
+        LocaleEnvironment{"CtypePosix", {{"LC_CTYPE", "POSIX"}, {"LANG", "ja_JP.UTF-8"}}, 1252}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
