@@ -132,19 +132,19 @@ std::string DiscWindow::Disc() const
 
 void DiscWindow::ApplyLanguageCaptions()
 {
-    SetCaption(this, QStringLiteral("Varnadel 1.6 [") + w_.Text(kMakeTheDiscLine) + QLatin1Char(']'));
-    CheckAgain->setText(w_.Text(kCheckAgainLine));
-    Label1->setText(w_.Text(kPlayerFieldLine));
+    SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [") + w_.Text(kMakeTheDisc) + QLatin1Char(']'));
+    CheckAgain->setText(w_.Text(kCheckAgain));
+    Label1->setText(w_.Text(kPlayerField));
     Label1->adjustSize();
-    Label2->setText(w_.Text(kIconFieldLine));
+    Label2->setText(w_.Text(kIconField));
     Label2->adjustSize();
-    Label3->setText(w_.Text(kLabelFieldLine));
+    Label3->setText(w_.Text(kDiscLabelField));
     Label3->adjustSize();
-    BrowsePlayer->setText(w_.Text(23));
-    BrowseIcon->setText(w_.Text(23));
-    WriteAutorun->setText(w_.Text(kWriteAutorunLine));
-    MakeImage->setText(w_.Text(kMakeImageLine));
-    Cancel->setText(w_.Text(kCancelLine));
+    BrowsePlayer->setText(w_.Text(kBrowse));
+    BrowseIcon->setText(w_.Text(kBrowse));
+    WriteAutorun->setText(w_.Text(kWriteAutorun));
+    MakeImage->setText(w_.Text(kMakeImage));
+    Cancel->setText(w_.Text(kCancel));
 }
 
 void DiscWindow::showEvent(QShowEvent* event)
@@ -184,7 +184,7 @@ void DiscWindow::RunCheck()
     for (const Finding& finding : findings)
         Findings->addItem(FindingText(finding, w_.model, w_.language, w_.codePage));
     if (findings.empty())
-        Findings->addItem(w_.Text(kNoProblemsLine));
+        Findings->addItem(w_.Text(kNoProblems));
 }
 
 void DiscWindow::CheckAgainClick()
@@ -200,7 +200,7 @@ std::optional<std::string> DiscWindow::ChooseBelowDisc(const QString& filter)
         return std::nullopt;
     const auto below = PathBelowFolder(OD1.fileName, FileNameText(Disc()));
     if (!below) {
-        w_.toolkit.ShowMessage(this, w_.Text(kChooseBelowDiscLine));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseBelowDisc));
         return std::nullopt;
     }
     return w_.codePage.ToBytes(below->mid(1));
@@ -236,7 +236,7 @@ void DiscWindow::WriteAutorunClick()
         return;
     }
     autorunRead_ = true;
-    w_.toolkit.ShowMessage(this, w_.Text(kAutorunWrittenLine));
+    w_.toolkit.ShowMessage(this, w_.Text(kAutorunWritten));
     RunCheck();
 }
 
@@ -256,7 +256,7 @@ void DiscWindow::MakeImageClick()
     const QString imageFile = SD1.fileName;
     const std::string image = FileNameBytes(imageFile);
     if (LiesInFolder(image, Disc())) {
-        w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDiscLine));
+        w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDisc));
         return;
     }
     const std::string label = FileNameBytes(w_.ToText(DiscLabel(w_.model, autorun_)));
@@ -283,14 +283,14 @@ void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile
     SetBusy(false);
     switch (outcome.result) {
     case ImageResult::Made:
-        w_.toolkit.ShowMessage(this, w_.Text(kImageMadeLine) + QLatin1Char(' ') + imageFile);
+        w_.toolkit.ShowMessage(this, w_.Text(kImageMade) + QLatin1Char(' ') + imageFile);
         break;
     case ImageResult::Cancelled:
         Progress->setValue(0);
         break;
     case ImageResult::Failed:
         Progress->setValue(0);
-        w_.toolkit.ShowError(this, w_.Text(kImageFailedLine) + QLatin1Char(' ') + QString::fromStdString(outcome.reason));
+        w_.toolkit.ShowError(this, w_.Text(kImageFailed) + QLatin1Char(' ') + QString::fromStdString(outcome.reason));
         break;
     }
 }

@@ -114,14 +114,14 @@ void MenuPreview::ApplyLanguageCaptions()
 {
     SetCaption(this, w_.ToText(MenuPreviewCaption(w_.language)));
     for (const Screen* screen : {&Menu, &Section}) {
-        screen->description->setText(w_.Text(9));
-        screen->browse->setText(w_.Text(11));
+        screen->description->setText(w_.Text(kDescription));
+        screen->browse->setText(w_.Text(kBrowseCd));
     }
-    Menu.exit->setText(w_.Text(10));
+    Menu.exit->setText(w_.Text(kExit));
     // The player's title strip, as the Menu editor shows it.
     Menu.strip->setText(w_.windows.menuEditor->StaticText2->text());
-    Section.strip->setText(w_.Text(27));
-    Section.exit->setText(w_.Text(13));
+    Section.strip->setText(w_.Text(kPath));
+    Section.exit->setText(w_.Text(kBack));
 }
 
 // Every field paints, the player's default where the scheme has no colour.
@@ -150,7 +150,7 @@ void MenuPreview::Open()
 void MenuPreview::ShowMenu()
 {
     shownSection_ = 0;
-    Menu.description->setText(w_.Text(9));
+    Menu.description->setText(w_.Text(kDescription));
     Section.page->hide();
     Menu.page->show();
 }
@@ -161,8 +161,8 @@ void MenuPreview::ShowSection(int s)
     const ::Section& section = design_.SectionOf(s);
     for (int k = 1; k <= kEntries; ++k)
         Section.buttons[k - 1]->setText(w_.ToText(section.Entry(k).name));
-    Section.description->setText(w_.Text(9));
-    Section.strip->setText(w_.Text(27));
+    Section.description->setText(w_.Text(kDescription));
+    Section.strip->setText(w_.Text(kPath));
     Menu.page->hide();
     Section.page->show();
 }
@@ -180,7 +180,7 @@ void MenuPreview::MenuButtonMouseMove(int k)
 
 void MenuPreview::MenuBackgroundMouseMove()
 {
-    Menu.description->setText(w_.Text(9));
+    Menu.description->setText(w_.Text(kDescription));
 }
 
 void MenuPreview::EntryClick(int k)
@@ -189,7 +189,7 @@ void MenuPreview::EntryClick(int k)
     const DiscFile found = FindOnDisc(ProjectFolderName(w_.baseDirectory), StoredNameBytes(path, w_.codePage));
     if (found.outcome != DiscLookup::Found) {
         const QString shownPath = w_.ToText(path);
-        w_.toolkit.ShowMessage(this, shownPath.isEmpty() ? w_.Text(32) : w_.Text(32) + QLatin1Char('\n') + shownPath);
+        w_.toolkit.ShowMessage(this, shownPath.isEmpty() ? w_.Text(kNotOnDisc) : w_.Text(kNotOnDisc) + QLatin1Char('\n') + shownPath);
         return;
     }
     const QString file = FileNameText(found.file);

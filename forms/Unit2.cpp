@@ -139,22 +139,22 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::FormShow()
 {
-    New->setText(w_.Text(20));
+    New->setText(w_.Text(kDefaultColours));
     Load->setText(w_.windows.menuEditor->Load->text());
     Save->setText(w_.windows.menuEditor->Save->text());
-    SetInertCaption(Browse, w_.Text(11));
-    SetInertCaption(Exit, w_.Text(10));
+    SetInertCaption(Browse, w_.Text(kBrowseCd));
+    SetInertCaption(Exit, w_.Text(kExit));
     SetCaption(this, w_.ToText(ColourEditorCaption(w_.language)));
-    Fon->setText(w_.Text(26));
-    POpys->setText(w_.Text(9));
-    PPut->setText(w_.Text(27));
-    FonF->setText(w_.Text(21));
-    PPopF->setText(w_.Text(22));
-    PPutF->setText(w_.Text(22));
+    Fon->setText(w_.Text(kBackground));
+    POpys->setText(w_.Text(kDescription));
+    PPut->setText(w_.Text(kPath));
+    FonF->setText(w_.Text(kButtonFontColour));
+    PPopF->setText(w_.Text(kFont));
+    PPutF->setText(w_.Text(kFont));
     for (int k = 1; k <= 10; ++k)
         SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
-    ST1->setText(w_.Text(9));
-    ST2->setText(w_.Text(27));
+    ST1->setText(w_.Text(kDescription));
+    ST2->setText(w_.Text(kPath));
 }
 
 void TForm2::PickColour(std::string& field, const PaintColour& paint)
@@ -206,7 +206,7 @@ void TForm2::NewClick()
 void TForm2::LoadClick()
 {
     if (!ReadColourFile(w_.colours, w_.baseDirectory)) {
-        w_.toolkit.ShowMessage(this, w_.Text(18));
+        w_.toolkit.ShowMessage(this, w_.Text(kColourFileNotOpened));
         return;
     }
     ApplyScheme(w_.colours);
@@ -218,7 +218,7 @@ void TForm2::SaveClick()
         ReportWriteFailure(w_.toolkit, this, saved.Failure());
         return;
     }
-    w_.toolkit.ShowMessage(this, w_.Text(12));
+    w_.toolkit.ShowMessage(this, w_.Text(kProjectSaved));
 }
 
 void TForm2::ApplyScheme(const ColourScheme& scheme)

@@ -87,7 +87,7 @@ TForm3::TForm3(Workspace& workspace) : w_(workspace)
 {
     MakeToolWindow(this, At("Form3"), false);
     setFont(MsSansSerif(11));
-    SetCaption(this, QStringLiteral("Varnadel 1.6 [Section Editor]"));
+    SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [Section Editor]"));
     CreateControls();
     CentreOnScreen(this);
     FormCreate();
@@ -191,19 +191,19 @@ void TForm3::CreateControls()
 
 void TForm3::ApplyLanguageCaptions()
 {
-    New->setText(w_.Text(1));
-    Load->setText(w_.Text(2));
-    Save->setText(w_.Text(3));
-    Back->setText(w_.Text(6));
-    SetLabelText(Label1, w_.Text(28), ComboBox1);
-    SetLabelText(Label2, w_.Text(8), ENazv);
-    SetLabelText(Label3, w_.Text(29), EOpys);
-    SetLabelText(Label4, w_.Text(14), EPath);
-    Browse->setText(w_.Text(23));
-    SetInertCaption(SpeedButton1, w_.Text(13));
-    SetInertCaption(SpeedButton2, w_.Text(11));
-    ST2->setText(w_.Text(27));
-    ST1->setText(w_.Text(9));
+    New->setText(w_.Text(kNew));
+    Load->setText(w_.Text(kLoad));
+    Save->setText(w_.Text(kSave));
+    Back->setText(w_.Text(kMenuEditorName));
+    SetLabelText(Label1, w_.Text(kSectionField), ComboBox1);
+    SetLabelText(Label2, w_.Text(kNameField), ENazv);
+    SetLabelText(Label3, w_.Text(kDescriptionField), EOpys);
+    SetLabelText(Label4, w_.Text(kPathField), EPath);
+    Browse->setText(w_.Text(kBrowse));
+    SetInertCaption(SpeedButton1, w_.Text(kBack));
+    SetInertCaption(SpeedButton2, w_.Text(kBrowseCd));
+    ST2->setText(w_.Text(kPath));
+    ST1->setText(w_.Text(kDescription));
 }
 
 void TForm3::FillSectionList()
@@ -288,7 +288,7 @@ void TForm3::ComboBox1Click()
 void TForm3::SBClick(int k)
 {
     if (w_.model.SelectedSection == 0) {
-        w_.toolkit.ShowMessage(this, w_.Text(24));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseSectionFirst));
         return;
     }
     // The selection first: each field's change handler stores into it at once.
@@ -341,11 +341,11 @@ void TForm3::EPathChange()
 void TForm3::BrowseClick()
 {
     if (w_.model.SelectedSection == 0) {
-        w_.toolkit.ShowMessage(this, w_.Text(24));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseSectionFirst));
         return;
     }
     if (w_.model.SelectedEntry == 0) {
-        w_.toolkit.ShowMessage(this, w_.Text(25));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseEntryFirst));
         return;
     }
     // Filling ten entries from one disc should not mean walking there ten times.
@@ -381,7 +381,7 @@ void TForm3::OD1Close()
 void TForm3::BackClick()
 {
     if (!w_.model.SectionsSaved) {
-        if (!w_.toolkit.AskYesNo(this, w_.Text(19), QStringLiteral("!!!")))
+        if (!w_.toolkit.AskYesNo(this, w_.Text(kSectionSaveQuestion), QStringLiteral("!!!")))
             return;
         // A failed save has been reported; the edits stay in memory, unsaved,
         // and the Menu editor returns all the same.
@@ -422,7 +422,7 @@ void TForm3::LoadClick()
     w_.model.SelectedSection = 0;
     ShowDefaultEntryNames();
     if (!ReadSectionHalf(w_.model, w_.baseDirectory)) {
-        w_.toolkit.ShowMessage(this, w_.Text(16));
+        w_.toolkit.ShowMessage(this, w_.Text(kProjectNotOpened));
         return;
     }
     FillSectionList();
@@ -436,7 +436,7 @@ void TForm3::SaveSections()
         return;
     }
     w_.model.SectionsSaved = true;
-    w_.toolkit.ShowMessage(this, w_.Text(12));
+    w_.toolkit.ShowMessage(this, w_.Text(kProjectSaved));
 }
 
 void TForm3::SaveClick()
