@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <utility>
 
 #include "BrowsePath.h"
 #include "DiscCheck.h"
@@ -65,13 +66,6 @@ DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
     CreateControls();
     CloseOnEscape(this);
     CentreOnScreen(this);
-}
-
-DiscWindow::~DiscWindow()
-{
-    cancelled_ = true;
-    if (worker_.joinable())
-        worker_.join();
 }
 
 void DiscWindow::CreateControls()
@@ -260,26 +254,17 @@ void DiscWindow::MakeImageClick()
         return;
     }
     const std::string label = FileNameBytes(w_.ToText(DiscLabel(w_.model, autorun_)));
-    cancelled_ = false;
     Progress->setValue(0);
     SetBusy(true);
-    worker_ = std::thread([this, disc = Disc(), image, label, imageFile] {
-        int shown = -1;
-        const ImageOutcome outcome = makeImage(disc, image, label, [this, &shown](std::uint64_t written, std::uint64_t total) {
-            const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
-            if (percent != shown) {
-                shown = percent;
-                QMetaObject::invokeMethod(this, [this, percent] { Progress->setValue(percent); }, Qt::QueuedConnection);
-            }
-            return !cancelled_;
-        });
-        QMetaObject::invokeMethod(this, [this, outcome, imageFile] { ImageDone(outcome, imageFile); }, Qt::QueuedConnection);
-    });
+    job_ = new ImageJob(Disc(), image, label, makeImage, this);
+    connect(job_, &ImageJob::progress, Progress, &QProgressBar::setValue);
+    connect(job_, &ImageJob::finished, this, [this, imageFile](const ImageOutcome& outcome) { ImageDone(outcome, imageFile); });
+    job_->start();
 }
 
 void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile)
 {
-    worker_.join();
+    std::exchange(job_, nullptr)->deleteLater();
     SetBusy(false);
     switch (outcome.result) {
     case ImageResult::Made:
@@ -303,12 +288,13 @@ void DiscWindow::MakeImageClick() {}
 
 void DiscWindow::CancelClick()
 {
-    cancelled_ = true;
+    if (job_)
+        job_->cancel();
 }
 
 void DiscWindow::closeEvent(QCloseEvent* event)
 {
     // A closed window makes no image: it stops, and leaves nothing behind.
-    cancelled_ = true;
+    CancelClick();
     QWidget::closeEvent(event);
 }

@@ -1,23 +1,17 @@
 // The disc window, opened from the Menu editor: the check's findings, the
-// three fields of autorun.inf, and the ISO image made on a worker thread so
-// the window stays responsive, with a progress bar and Cancel.
+// three fields of autorun.inf, and the ISO image, made by an ImageJob that
+// the window starts, shows with a progress bar and cancels.
 #pragma once
 
 #include <QWidget>
-#include <atomic>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "AutorunInf.h"
 #include "Controls.h"
+#include "ImageJob.h"
 #include "Toolkit.h"
 #include "Workspace.h"
-
-#ifdef VARNADEL_DISC_IMAGE
-#include "DiscImage.h"
-#endif
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +22,6 @@ class QPushButton;
 class DiscWindow : public QWidget {
 public:
     explicit DiscWindow(Workspace& workspace);
-    ~DiscWindow() override;
 
     static Places PlaceTable();
 
@@ -61,13 +54,11 @@ public:
     void CancelClick();
 
     // Whether an image is being made.
-    bool Making() const { return worker_.joinable(); }
+    bool Making() const { return job_ != nullptr; }
 
 #ifdef VARNADEL_DISC_IMAGE
-    // Makes the image on the worker thread; tests may stand in for it.
-    std::function<ImageOutcome(const std::string& disc, const std::string& image, const std::string& label,
-                               const ImageProgress& progress)>
-        makeImage = MakeDiscImage;
+    // Makes the image for the job; tests may stand in for it.
+    ImageJob::Maker makeImage = MakeDiscImage;
 #endif
 
 protected:
@@ -92,6 +83,5 @@ private:
     Workspace& w_;
     AutorunInf autorun_;
     bool autorunRead_ = false;  // the fields show a file read, or none was there
-    std::thread worker_;
-    std::atomic<bool> cancelled_ = false;
+    ImageJob* job_ = nullptr;  // the image in the making; a child, so it ends with the window
 };
