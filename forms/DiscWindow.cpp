@@ -23,14 +23,14 @@ constexpr Place kPlaces[] = {
     {"DiscWindow", {0, 0, 520, 373}},
     {"Findings", {8, 8, 504, 168}},
     {"CheckAgain", {8, 182, 129, 25}},
-    {"Shape1", {8, 214, 504, 86}},
-    {"Label1", {16, 222, 0, 0}},
+    {"AutorunFrame", {8, 214, 504, 86}},
+    {"PlayerLabel", {16, 222, 0, 0}},
     {"EPlayer", {130, 222, 302, 17}},
     {"BrowsePlayer", {440, 221, 66, 19}},
-    {"Label2", {16, 248, 0, 0}},
+    {"IconLabel", {16, 248, 0, 0}},
     {"EIcon", {130, 248, 302, 17}},
     {"BrowseIcon", {440, 247, 66, 19}},
-    {"Label3", {16, 274, 0, 0}},
+    {"DiscLabelLabel", {16, 274, 0, 0}},
     {"ELabel", {130, 274, 302, 17}},
     {"WriteAutorun", {8, 308, 161, 25}},
     {"MakeImage", {176, 308, 161, 25}},
@@ -76,20 +76,20 @@ void DiscWindow::CreateControls()
     Findings->setWordWrap(true);
     CheckAgain = MakeButton(this, At("CheckAgain"), true);
     SetPicture(CheckAgain, "view-refresh", QStyle::SP_BrowserReload);
-    Shape1 = new Shape(this, At("Shape1"));
-    Label1 = MakeLabel(this, At("Label1"), true);
+    AutorunFrame = new Shape(this, At("AutorunFrame"));
+    PlayerLabel = MakeLabel(this, At("PlayerLabel"), true);
     EPlayer = MakeEdit(this, At("EPlayer"));
-    Label1->setBuddy(EPlayer);
+    PlayerLabel->setBuddy(EPlayer);
     EPlayer->setReadOnly(true);
     BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
-    Label2 = MakeLabel(this, At("Label2"), true);
+    IconLabel = MakeLabel(this, At("IconLabel"), true);
     EIcon = MakeEdit(this, At("EIcon"));
-    Label2->setBuddy(EIcon);
+    IconLabel->setBuddy(EIcon);
     EIcon->setReadOnly(true);
     BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
-    Label3 = MakeLabel(this, At("Label3"), true);
+    DiscLabelLabel = MakeLabel(this, At("DiscLabelLabel"), true);
     ELabel = MakeEdit(this, At("ELabel"));
-    Label3->setBuddy(ELabel);
+    DiscLabelLabel->setBuddy(ELabel);
     ELabel->setMaxLength(kLabelCharacters);
     WriteAutorun = MakeButton(this, At("WriteAutorun"), true);
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
@@ -105,10 +105,10 @@ void DiscWindow::CreateControls()
     MakeImage->setEnabled(false);  // this build has no image maker
 #endif
 
-    OD1.title = QStringLiteral("Path...");
-    SD1.title = QStringLiteral("Disc image...");
-    SD1.filter = QStringLiteral("Disc images|*.iso");
-    SD1.saving = true;
+    OnDiscDialog.title = QStringLiteral("Path...");
+    ImageDialog.title = QStringLiteral("Disc image...");
+    ImageDialog.filter = QStringLiteral("Disc images|*.iso");
+    ImageDialog.saving = true;
 
     connect(CheckAgain, &QPushButton::clicked, this, [this] { CheckAgainClick(); });
     connect(BrowsePlayer, &QPushButton::clicked, this, [this] { BrowsePlayerClick(); });
@@ -128,12 +128,12 @@ void DiscWindow::ApplyLanguageCaptions()
 {
     SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [") + w_.Text(kMakeTheDisc) + QLatin1Char(']'));
     CheckAgain->setText(w_.Text(kCheckAgain));
-    Label1->setText(w_.Text(kPlayerField));
-    Label1->adjustSize();
-    Label2->setText(w_.Text(kIconField));
-    Label2->adjustSize();
-    Label3->setText(w_.Text(kDiscLabelField));
-    Label3->adjustSize();
+    PlayerLabel->setText(w_.Text(kPlayerField));
+    PlayerLabel->adjustSize();
+    IconLabel->setText(w_.Text(kIconField));
+    IconLabel->adjustSize();
+    DiscLabelLabel->setText(w_.Text(kDiscLabelField));
+    DiscLabelLabel->adjustSize();
     BrowsePlayer->setText(w_.Text(kBrowse));
     BrowseIcon->setText(w_.Text(kBrowse));
     WriteAutorun->setText(w_.Text(kWriteAutorun));
@@ -188,11 +188,11 @@ void DiscWindow::CheckAgainClick()
 
 std::optional<std::string> DiscWindow::ChooseBelowDisc(const QString& filter)
 {
-    OD1.filter = filter;
-    OD1.directory = FileNameText(Disc());
-    if (!w_.toolkit.RunFileDialog(this, OD1))
+    OnDiscDialog.filter = filter;
+    OnDiscDialog.directory = FileNameText(Disc());
+    if (!w_.toolkit.RunFileDialog(this, OnDiscDialog))
         return std::nullopt;
-    const auto below = PathBelowFolder(OD1.fileName, FileNameText(Disc()));
+    const auto below = PathBelowFolder(OnDiscDialog.fileName, FileNameText(Disc()));
     if (!below) {
         w_.toolkit.ShowMessage(this, w_.Text(kChooseBelowDisc));
         return std::nullopt;
@@ -245,9 +245,9 @@ void DiscWindow::SetBusy(bool busy)
 
 void DiscWindow::MakeImageClick()
 {
-    if (Making() || !w_.toolkit.RunFileDialog(this, SD1))
+    if (Making() || !w_.toolkit.RunFileDialog(this, ImageDialog))
         return;
-    const QString imageFile = SD1.fileName;
+    const QString imageFile = ImageDialog.fileName;
     const std::string image = FileNameBytes(imageFile);
     if (LiesInFolder(image, Disc())) {
         w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDisc));

@@ -28,21 +28,21 @@ public:
     // Controls, each named as its object; tests drive them.
     QListWidget* Findings;
     QPushButton* CheckAgain;
-    Shape* Shape1;
-    QLabel* Label1;
+    Shape* AutorunFrame;
+    QLabel* PlayerLabel;
     QLineEdit* EPlayer;
     QPushButton* BrowsePlayer;
-    QLabel* Label2;
+    QLabel* IconLabel;
     QLineEdit* EIcon;
     QPushButton* BrowseIcon;
-    QLabel* Label3;
+    QLabel* DiscLabelLabel;
     QLineEdit* ELabel;
     QPushButton* WriteAutorun;
     QPushButton* MakeImage;
     QProgressBar* Progress;
     QPushButton* Cancel;
-    FileDialogRequest OD1;  // the player and the icon, below the disc folder
-    FileDialogRequest SD1;  // the image file
+    FileDialogRequest OnDiscDialog;  // the player and the icon, below the disc folder
+    FileDialogRequest ImageDialog;  // the image file
 
     void FormShow();
     void CheckAgainClick();
