@@ -11,11 +11,11 @@
 #include "ApplyColourScheme.h"
 #include "Composition.h"
 #include "DiscPath.h"
-#include "EntryButtons.h"
-#include "FileNameText.h"
 #include "FileNames.h"
+#include "FileNameText.h"
 #include "Folders.h"
 #include "Fonts.h"
+#include "PlayerScreenPlaces.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 
@@ -23,20 +23,17 @@ namespace {
 
 // The window is the player's screen; both screens fill it, and their parts sit
 // alike, each screen naming its own strip and exit button.
+constexpr QPoint kCorner{0, 0};
+constexpr QRect kScreen = OnWindow(player_screen::kBackground, kCorner);
 constexpr auto kPlaces = Joined(std::to_array<Place>({
-                                    {"MenuPreview", {0, 0, 492, 247}},
-                                    {"MenuScreen", {0, 0, 492, 247}},
-                                    {"SectionScreen", {0, 0, 492, 247}},
-                                    {"Background", {0, 0, 492, 247}},
-                                    {"Frame", {9, 8, 477, 167}},
-                                    {"Description", {9, 182, 390, 41}},
-                                    {"TitleStrip", {9, 232, 390, 15}},
-                                    {"PathBox", {9, 232, 390, 15}},
-                                    {"BrowseCd", {403, 182, 83, 17}},
-                                    {"Exit", {403, 206, 83, 27}},
-                                    {"Back", {403, 206, 83, 27}},
+                                    {"MenuPreview", kScreen},
+                                    {"MenuScreen", kScreen},
+                                    {"SectionScreen", kScreen},
+                                    {"PathBox", OnWindow(player_screen::kStrip, kCorner)},
+                                    {"Back", OnWindow(player_screen::kExit, kCorner)},
                                 }),
-                                EntryButtonPlaces({17, 16}));
+                                PlayerScreenPlaces(kCorner, {"Background", "Frame", "Description", "TitleStrip",
+                                                             "BrowseCd", "Exit"}));
 
 const Place& At(std::string_view name)
 {

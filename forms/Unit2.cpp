@@ -8,9 +8,9 @@
 #include "ColourFile.h"
 #include "ColourText.h"
 #include "Composition.h"
-#include "EntryButtons.h"
 #include "Fonts.h"
 #include "PaintedColour.h"
+#include "PlayerScreenPlaces.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
@@ -28,14 +28,8 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"FonF", {256, 32, 241, 17}},
                                     {"PPopF", {256, 48, 241, 17}},
                                     {"PPutF", {256, 64, 241, 17}},
-                                    {"Shape1", {8, 87, 492, 247}},
-                                    {"Shape3", {17, 95, 477, 167}},
-                                    {"ST1", {17, 269, 390, 41}},
-                                    {"ST2", {17, 319, 390, 15}},
-                                    {"Browse", {411, 269, 83, 17}},
-                                    {"Exit", {411, 293, 83, 27}},
                                 }),
-                                EntryButtonPlaces({25, 103}));
+                                PlayerScreenPlaces({8, 87}, {"Shape1", "Shape3", "ST1", "ST2", "Browse", "Exit"}));
 
 const Place& At(std::string_view name)
 {

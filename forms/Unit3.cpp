@@ -14,11 +14,11 @@
 #include "BrowsePath.h"
 #include "ByteLimits.h"
 #include "Composition.h"
-#include "EntryButtons.h"
 #include "FieldText.h"
-#include "FileNameText.h"
 #include "FileNames.h"
+#include "FileNameText.h"
 #include "Fonts.h"
+#include "PlayerScreenPlaces.h"
 #include "ProjectFiles.h"
 #include "SectionDefaults.h"
 #include "Unit1.h"
@@ -46,20 +46,18 @@ void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
     }
 }
 
-constexpr auto kPlaces = Joined(std::to_array<Place>({
-                                    {"Form3", {0, 0, 508, 393}},
-                                    {"New", {25, 0, 120, 25}},
-                                    {"Load", {141, 0, 120, 25}},
-                                    {"Save", {257, 0, 118, 25}},
-                                    {"Back", {373, 0, 121, 25}},
-                                    {"Label1", {8, 33, 0, 0}},
-                                    {"ComboBox1", {56, 33, 444, 21}},
-                                    {"Shape1", {8, 55, 492, 247}},
-                                    {"Shape3", {17, 63, 477, 167}},
-                                    {"ST1", {17, 237, 390, 41}},
-                                    {"ST2", {17, 287, 390, 15}},
-                                    {"SpeedButton2", {411, 237, 83, 17}},
-                                    {"SpeedButton1", {411, 261, 83, 27}},
+constexpr auto kPlaces = Joined(Joined(std::to_array<Place>({
+                                           {"Form3", {0, 0, 508, 393}},
+                                           {"New", {25, 0, 120, 25}},
+                                           {"Load", {141, 0, 120, 25}},
+                                           {"Save", {257, 0, 118, 25}},
+                                           {"Back", {373, 0, 121, 25}},
+                                           {"Label1", {8, 33, 0, 0}},
+                                           {"ComboBox1", {56, 33, 444, 21}},
+                                       }),
+                                       PlayerScreenPlaces({8, 55}, {"Shape1", "Shape3", "ST1", "ST2", "SpeedButton2",
+                                                                    "SpeedButton1"})),
+                                std::to_array<Place>({
                                     {"Shape2", {8, 310, 492, 79}},
                                     {"Label2", {17, 316, 0, 0}},
                                     {"ENazv", {96, 316, 398, 16}},
@@ -68,8 +66,7 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"Label4", {17, 365, 0, 0}},
                                     {"EPath", {96, 365, 327, 16}},
                                     {"Browse", {428, 365, 66, 16}},
-                                }),
-                                EntryButtonPlaces({25, 71}));
+                                }));
 
 const Place& At(std::string_view name)
 {

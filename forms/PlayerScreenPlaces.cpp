@@ -1,4 +1,4 @@
-#include "EntryButtons.h"
+#include "PlayerScreenPlaces.h"
 
 #include "Controls.h"
 
