@@ -15,7 +15,7 @@
 #include "FileNameText.h"
 #include "Folders.h"
 #include "Fonts.h"
-#include "PlayerScreenPlaces.h"
+#include "ScreenControls.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 
@@ -81,22 +81,9 @@ MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripN
     Screen screen;
     screen.page = new QWidget(this);
     PutAt(screen.page, At(name));
-    screen.background = new Shape(screen.page, At("Background"));
+    static_cast<PlayerScreenParts&>(screen) =
+        MakePlayerScreen(screen.page, kPlaces, {"Background", "Frame", "Description", stripName, "BrowseCd", exitName});
     screen.background->SetFilled(true);
-    screen.frame = new Shape(screen.page, At("Frame"));
-    screen.buttons = MakeEntryButtons(screen.page, kPlaces);
-
-    QFont bold = font();
-    bold.setBold(true);
-    screen.description = MakeStaticText(screen.page, At("Description"));
-    screen.description->setFont(bold);
-    screen.strip = MakeStaticText(screen.page, At(stripName));
-    screen.strip->setFont(bold);
-    screen.strip->setWordWrap(false);
-    screen.browse = MakeFlatButton(screen.page, At("BrowseCd"));
-    screen.browse->setFont(Tahoma(9, true));
-    screen.exit = MakeFlatButton(screen.page, At(exitName));
-    screen.exit->setFont(Tahoma(13, true));
 
     // The buttons react to the pointer on both screens; on the main menu the
     // background, the description box and the title strip do as well.
@@ -127,9 +114,7 @@ void MenuPreview::PaintScheme()
     const ColourScheme player = PlayerColourScheme(w_.colours);
     for (const Screen* screen : {&Menu, &Section}) {
         // The player's scheme has a colour in every field, so no text is refused.
-        static_cast<void>(ApplyColourScheme(player, ScreenPainters({screen->background, screen->buttons,
-                                                                    screen->description, screen->strip,
-                                                                    screen->browse, screen->exit})));
+        static_cast<void>(ApplyColourScheme(player, ScreenPainters(*screen)));
     }
 }
 

@@ -10,12 +10,14 @@
 #include "Composition.h"
 #include "Fonts.h"
 #include "PaintedColour.h"
-#include "PlayerScreenPlaces.h"
+#include "ScreenControls.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
 
 namespace {
+
+constexpr PlayerScreenNames kSampleNames{"Shape1", "Shape3", "ST1", "ST2", "Browse", "Exit"};
 
 constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"Form2", {0, 0, 508, 338}},
@@ -29,7 +31,7 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"PPopF", {256, 48, 241, 17}},
                                     {"PPutF", {256, 64, 241, 17}},
                                 }),
-                                PlayerScreenPlaces({8, 87}, {"Shape1", "Shape3", "ST1", "ST2", "Browse", "Exit"}));
+                                PlayerScreenPlaces({8, 87}, kSampleNames));
 
 const Place& At(std::string_view name)
 {
@@ -49,7 +51,7 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Colour"));
     CreateControls();
-    painters_ = ScreenPainters({Shape1, SB, ST1, ST2, Browse, Exit});
+    painters_ = ScreenPainters({Shape1, Shape3, SB, ST1, ST2, Browse, Exit});
     // The sample starts in the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
     SetTextColour(Exit, ReadableBlackText());
@@ -84,26 +86,18 @@ void TForm2::CreateControls()
     PPutF->setText(QStringLiteral("-->                         &Font"));
     PPutF->setAccessibleName(QStringLiteral("Path font"));
 
-    Shape1 = new Shape(this, At("Shape1"));
+    const PlayerScreenParts sample = MakePlayerScreen(this, kPlaces, kSampleNames);
+    Shape1 = sample.background;
     Shape1->SetFilled(true);
-    Shape3 = new Shape(this, At("Shape3"));
-    SB = MakeEntryButtons(this, kPlaces);
-
-    QFont bold = font();
-    bold.setBold(true);
-    ST1 = MakeStaticText(this, At("ST1"));
-    ST1->setFont(bold);
+    Shape3 = sample.frame;
+    SB = sample.buttons;
+    ST1 = sample.description;
     ST1->setText(QStringLiteral("Description"));
-    ST2 = MakeStaticText(this, At("ST2"));
-    ST2->setFont(bold);
-    ST2->setWordWrap(false);
+    ST2 = sample.strip;
     ST2->setText(QStringLiteral("Path"));
-
-    Browse = MakeFlatButton(this, At("Browse"));
-    Browse->setFont(Tahoma(9, true));
+    Browse = sample.browse;
     SetInertCaption(Browse, QStringLiteral("&Browse CD"));
-    Exit = MakeFlatButton(this, At("Exit"));
-    Exit->setFont(Tahoma(13, true));
+    Exit = sample.exit;
     SetPicture(Exit, "application-exit", QStyle::SP_DialogCloseButton);
     SetInertCaption(Exit, QStringLiteral("&Exit"));
 

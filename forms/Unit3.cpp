@@ -18,7 +18,7 @@
 #include "FileNames.h"
 #include "FileNameText.h"
 #include "Fonts.h"
-#include "PlayerScreenPlaces.h"
+#include "ScreenControls.h"
 #include "ProjectFiles.h"
 #include "SectionDefaults.h"
 #include "Unit1.h"
@@ -46,6 +46,9 @@ void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
     }
 }
 
+// The upper part, laid out like the player's section screen.
+constexpr PlayerScreenNames kPreviewNames{"Shape1", "Shape3", "ST1", "ST2", "SpeedButton2", "SpeedButton1"};
+
 constexpr auto kPlaces = Joined(Joined(std::to_array<Place>({
                                            {"Form3", {0, 0, 508, 393}},
                                            {"New", {25, 0, 120, 25}},
@@ -55,8 +58,7 @@ constexpr auto kPlaces = Joined(Joined(std::to_array<Place>({
                                            {"Label1", {8, 33, 0, 0}},
                                            {"ComboBox1", {56, 33, 444, 21}},
                                        }),
-                                       PlayerScreenPlaces({8, 55}, {"Shape1", "Shape3", "ST1", "ST2", "SpeedButton2",
-                                                                    "SpeedButton1"})),
+                                       PlayerScreenPlaces({8, 55}, kPreviewNames)),
                                 std::to_array<Place>({
                                     {"Shape2", {8, 310, 492, 79}},
                                     {"Label2", {17, 316, 0, 0}},
@@ -117,25 +119,19 @@ void TForm3::CreateControls()
     // The labels are fitted to their controls when the window shows, in the language's texts.
     Label1->setText(QStringLiteral("Section:"));
 
-    Shape1 = new Shape(this, At("Shape1"));
-    Shape3 = new Shape(this, At("Shape3"));
-    SB = MakeEntryButtons(this, kPlaces);
-
-    ST1 = MakeStaticText(this, At("ST1"));
-    ST1->setFont(bold);
+    const PlayerScreenParts preview = MakePlayerScreen(this, kPlaces, kPreviewNames);
+    Shape1 = preview.background;
+    Shape3 = preview.frame;
+    SB = preview.buttons;
+    ST1 = preview.description;
     ST1->setText(QStringLiteral("Description"));
-    ST2 = MakeStaticText(this, At("ST2"));
-    ST2->setFont(bold);
-    ST2->setWordWrap(false);  // one line: a path shows from its start
+    ST2 = preview.strip;
     SetBackground(ST2, kNavy);
     SetTextColour(ST2, Qt::white);
     ST2->setText(QStringLiteral("Path"));
-
-    SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
-    SpeedButton2->setFont(Tahoma(9, true));
+    SpeedButton2 = preview.browse;
     SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
-    SpeedButton1 = MakeFlatButton(this, At("SpeedButton1"));
-    SpeedButton1->setFont(Tahoma(13, true));
+    SpeedButton1 = preview.exit;
     SetTextColour(SpeedButton1, ReadableBlackText());
     SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
     SetInertCaption(SpeedButton1, QStringLiteral("&Back"));

@@ -1,15 +1,17 @@
 // The player's screen in a window: its rows for the window's table, at an
-// offset and under the names the window gives its parts, and the ten buttons
-// built at their rows. The Section editor, the Colour editor's sample and the
+// offset and under the names the window gives its parts, and its controls
+// built at those rows. The Section editor, the Colour editor's sample and the
 // menu preview show it.
 #pragma once
 
+#include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QToolButton>
 #include <QWidget>
 #include <array>
 
+#include "Controls.h"
 #include "Places.h"
 #include "PlayerScreen.h"
 
@@ -47,5 +49,16 @@ constexpr std::array<Place, 16> PlayerScreenPlaces(QPoint screen, const PlayerSc
     return places;
 }
 
-// The ten flat buttons at their rows of the window's table.
-std::array<QToolButton*, 10> MakeEntryButtons(QWidget* parent, Places places);
+struct PlayerScreenParts {
+    Shape* background;
+    Shape* frame;
+    std::array<QToolButton*, 10> buttons;  // buttons[k - 1] is SBk
+    QLabel* description;
+    QLabel* strip;
+    QToolButton* browse;
+    QToolButton* exit;
+};
+
+// The controls at their rows of the window's table, in the order the player
+// draws them, in its fonts; texts, colours and pictures are the window's.
+PlayerScreenParts MakePlayerScreen(QWidget* parent, Places places, const PlayerScreenNames& names);
