@@ -34,8 +34,8 @@ WriteResult WriteProjectFile(const ProjectModel& model, const std::string& baseD
 WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::string& baseDirectory)
 {
     return WriteLines(ProjectSettingsFileName(baseDirectory),
-                      {table.LanguageText(7), table.LanguageText(10), table.LanguageText(11), table.LanguageText(13),
-                       table.LanguageText(15)});
+                      {table.LanguageText(kDefaultCaptionStem), table.LanguageText(kExit), table.LanguageText(kBrowseCd),
+                       table.LanguageText(kBack), table.LanguageText(kDefaultEntryStem)});
 }
 
 bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory)

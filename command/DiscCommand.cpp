@@ -73,7 +73,7 @@ struct Project {
         autorun = ReadAutorunInf(AutorunInfFileName(Disc()));
     }
     std::string Disc() const { return ProjectFolderName(baseDirectory); }
-    QString Text(int n) const { return codePage.ToText(language.LanguageText(n)); }
+    QString Text(LanguageLine line) const { return codePage.ToText(language.LanguageText(line)); }
 
     std::string baseDirectory;
     AnsiCodePage codePage = AnsiCodePage::ForSystem();
@@ -88,7 +88,7 @@ int Check(const Project& project)
     for (const Finding& finding : findings)
         Say(stdout, FindingText(finding, project.model, project.language, project.codePage));
     if (findings.empty())
-        Say(stdout, project.Text(kNoProblemsLine));
+        Say(stdout, project.Text(kNoProblems));
     return findings.empty() ? 0 : kProblems;
 }
 
@@ -101,7 +101,7 @@ int Image(const Project& project, const std::string& imageFile, const std::optio
     const ImageOutcome outcome = MakeDiscImage(project.Disc(), imageFile, name, [](std::uint64_t, std::uint64_t) { return !interrupted; });
     switch (outcome.result) {
     case ImageResult::Made:
-        Say(stdout, project.Text(kImageMadeLine) + QLatin1Char(' ') + FileNameText(imageFile));
+        Say(stdout, project.Text(kImageMade) + QLatin1Char(' ') + FileNameText(imageFile));
         return 0;
     case ImageResult::Cancelled:
         Say(stderr, QStringLiteral("varnadel-disc: interrupted; no image was written"));
@@ -109,7 +109,7 @@ int Image(const Project& project, const std::string& imageFile, const std::optio
     case ImageResult::Failed:
         break;
     }
-    Say(stderr, QStringLiteral("varnadel-disc: ") + project.Text(kImageFailedLine) + QLatin1Char(' ') +
+    Say(stderr, QStringLiteral("varnadel-disc: ") + project.Text(kImageFailed) + QLatin1Char(' ') +
                     QString::fromLocal8Bit(outcome.reason));
     return kProblems;
 }

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <utility>
 
 #include "BrowsePath.h"
 #include "DiscCheck.h"
@@ -25,14 +26,14 @@ constexpr Place kPlaces[] = {
 #endif
     {"Findings", {8, 8, 504, 168}},
     {"CheckAgain", {8, 182, 129, 25}},
-    {"Shape1", {8, 214, 504, 86}},
-    {"Label1", {16, 222, 0, 0}},
+    {"AutorunFrame", {8, 214, 504, 86}},
+    {"PlayerLabel", {16, 222, 0, 0}},
     {"EPlayer", {130, 222, 302, 17}},
     {"BrowsePlayer", {440, 221, 66, 19}},
-    {"Label2", {16, 248, 0, 0}},
+    {"IconLabel", {16, 248, 0, 0}},
     {"EIcon", {130, 248, 302, 17}},
     {"BrowseIcon", {440, 247, 66, 19}},
-    {"Label3", {16, 274, 0, 0}},
+    {"DiscLabelLabel", {16, 274, 0, 0}},
     {"ELabel", {130, 274, 302, 17}},
     {"WriteAutorun", {8, 308, 161, 25}},
     {"MakeImage", {176, 308, 161, 25}},
@@ -73,13 +74,6 @@ DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
     CentreOnScreen(this);
 }
 
-DiscWindow::~DiscWindow()
-{
-    cancelled_ = true;
-    if (worker_.joinable())
-        worker_.join();
-}
-
 void DiscWindow::CreateControls()
 {
     Findings = new QListWidget(this);
@@ -89,22 +83,22 @@ void DiscWindow::CreateControls()
     Findings->setWordWrap(true);
     CheckAgain = MakeButton(this, At("CheckAgain"), true);
     SetPicture(CheckAgain, "view-refresh", QStyle::SP_BrowserReload);
-    Shape1 = new Shape(this, At("Shape1"));
-    Label1 = MakeLabel(this, At("Label1"), true);
+    AutorunFrame = new Shape(this, At("AutorunFrame"));
+    PlayerLabel = MakeLabel(this, At("PlayerLabel"), true);
     EPlayer = MakeEdit(this, At("EPlayer"));
-    Label1->setBuddy(EPlayer);
+    PlayerLabel->setBuddy(EPlayer);
     EPlayer->setReadOnly(true);
     BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
     BrowsePlayer->setAccessibleName(QStringLiteral("Browse for the player"));
-    Label2 = MakeLabel(this, At("Label2"), true);
+    IconLabel = MakeLabel(this, At("IconLabel"), true);
     EIcon = MakeEdit(this, At("EIcon"));
-    Label2->setBuddy(EIcon);
+    IconLabel->setBuddy(EIcon);
     EIcon->setReadOnly(true);
     BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
     BrowseIcon->setAccessibleName(QStringLiteral("Browse for the icon"));
-    Label3 = MakeLabel(this, At("Label3"), true);
+    DiscLabelLabel = MakeLabel(this, At("DiscLabelLabel"), true);
     ELabel = MakeEdit(this, At("ELabel"));
-    Label3->setBuddy(ELabel);
+    DiscLabelLabel->setBuddy(ELabel);
     ELabel->setMaxLength(kLabelCharacters);
     WriteAutorun = MakeButton(this, At("WriteAutorun"), true);
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
@@ -125,10 +119,10 @@ void DiscWindow::CreateControls()
     NoImageHere->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 #endif
 
-    OD1.title = QStringLiteral("Path...");
-    SD1.title = QStringLiteral("Disc image...");
-    SD1.filter = QStringLiteral("Disc images|*.iso");
-    SD1.saving = true;
+    OnDiscDialog.title = QStringLiteral("Path...");
+    ImageDialog.title = QStringLiteral("Disc image...");
+    ImageDialog.filter = QStringLiteral("Disc images|*.iso");
+    ImageDialog.saving = true;
 
     connect(CheckAgain, &QPushButton::clicked, this, [this] { CheckAgainClick(); });
     connect(BrowsePlayer, &QPushButton::clicked, this, [this] { BrowsePlayerClick(); });
@@ -146,21 +140,21 @@ std::string DiscWindow::Disc() const
 
 void DiscWindow::ApplyLanguageCaptions()
 {
-    SetCaption(this, QStringLiteral("Varnadel 1.6 [") + w_.Text(kMakeTheDiscLine) + QLatin1Char(']'));
-    CheckAgain->setText(w_.Text(kCheckAgainLine));
-    Label1->setText(w_.Text(kPlayerFieldLine));
-    Label1->adjustSize();
-    Label2->setText(w_.Text(kIconFieldLine));
-    Label2->adjustSize();
-    Label3->setText(w_.Text(kLabelFieldLine));
-    Label3->adjustSize();
-    BrowsePlayer->setText(w_.Text(23));
-    BrowseIcon->setText(w_.Text(23));
-    WriteAutorun->setText(w_.Text(kWriteAutorunLine));
-    MakeImage->setText(w_.Text(kMakeImageLine));
-    Cancel->setText(w_.Text(kCancelLine));
+    SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [") + w_.Text(kMakeTheDisc) + QLatin1Char(']'));
+    CheckAgain->setText(w_.Text(kCheckAgain));
+    PlayerLabel->setText(w_.Text(kPlayerField));
+    PlayerLabel->adjustSize();
+    IconLabel->setText(w_.Text(kIconField));
+    IconLabel->adjustSize();
+    DiscLabelLabel->setText(w_.Text(kDiscLabelField));
+    DiscLabelLabel->adjustSize();
+    BrowsePlayer->setText(w_.Text(kBrowse));
+    BrowseIcon->setText(w_.Text(kBrowse));
+    WriteAutorun->setText(w_.Text(kWriteAutorun));
+    MakeImage->setText(w_.Text(kMakeImage));
+    Cancel->setText(w_.Text(kCancel));
 #ifndef VARNADEL_DISC_IMAGE
-    NoImageHere->setText(w_.Text(kNoImageHereLine));
+    NoImageHere->setText(w_.Text(kNoImageHere));
 #endif
 }
 
@@ -201,7 +195,7 @@ void DiscWindow::RunCheck()
     for (const Finding& finding : findings)
         Findings->addItem(FindingText(finding, w_.model, w_.language, w_.codePage));
     if (findings.empty())
-        Findings->addItem(w_.Text(kNoProblemsLine));
+        Findings->addItem(w_.Text(kNoProblems));
 }
 
 void DiscWindow::CheckAgainClick()
@@ -211,13 +205,13 @@ void DiscWindow::CheckAgainClick()
 
 std::optional<std::string> DiscWindow::ChooseBelowDisc(const QString& filter)
 {
-    OD1.filter = filter;
-    OD1.directory = FileNameText(Disc());
-    if (!w_.toolkit.RunFileDialog(this, OD1))
+    OnDiscDialog.filter = filter;
+    OnDiscDialog.directory = FileNameText(Disc());
+    if (!w_.toolkit.RunFileDialog(this, OnDiscDialog))
         return std::nullopt;
-    const auto below = PathBelowFolder(OD1.fileName, FileNameText(Disc()));
+    const auto below = PathBelowFolder(OnDiscDialog.fileName, FileNameText(Disc()));
     if (!below) {
-        w_.toolkit.ShowMessage(this, w_.Text(kChooseBelowDiscLine));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseBelowDisc));
         return std::nullopt;
     }
     return w_.codePage.ToBytes(below->mid(1));
@@ -253,7 +247,7 @@ void DiscWindow::WriteAutorunClick()
         return;
     }
     autorunRead_ = true;
-    w_.toolkit.ShowMessage(this, w_.Text(kAutorunWrittenLine));
+    w_.toolkit.ShowMessage(this, w_.Text(kAutorunWritten));
     RunCheck();
 }
 
@@ -268,46 +262,37 @@ void DiscWindow::SetBusy(bool busy)
 
 void DiscWindow::MakeImageClick()
 {
-    if (Making() || !w_.toolkit.RunFileDialog(this, SD1))
+    if (Making() || !w_.toolkit.RunFileDialog(this, ImageDialog))
         return;
-    const QString imageFile = SD1.fileName;
+    const QString imageFile = ImageDialog.fileName;
     const std::string image = FileNameBytes(imageFile);
     if (LiesInFolder(image, Disc())) {
-        w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDiscLine));
+        w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDisc));
         return;
     }
     const std::string label = FileNameBytes(w_.ToText(DiscLabel(w_.model, autorun_)));
-    cancelled_ = false;
     Progress->setValue(0);
     SetBusy(true);
-    worker_ = std::thread([this, disc = Disc(), image, label, imageFile] {
-        int shown = -1;
-        const ImageOutcome outcome = makeImage(disc, image, label, [this, &shown](std::uint64_t written, std::uint64_t total) {
-            const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
-            if (percent != shown) {
-                shown = percent;
-                QMetaObject::invokeMethod(this, [this, percent] { Progress->setValue(percent); }, Qt::QueuedConnection);
-            }
-            return !cancelled_;
-        });
-        QMetaObject::invokeMethod(this, [this, outcome, imageFile] { ImageDone(outcome, imageFile); }, Qt::QueuedConnection);
-    });
+    job_ = new ImageJob(Disc(), image, label, makeImage, this);
+    connect(job_, &ImageJob::progress, Progress, &QProgressBar::setValue);
+    connect(job_, &ImageJob::finished, this, [this, imageFile](const ImageOutcome& outcome) { ImageDone(outcome, imageFile); });
+    job_->start();
 }
 
 void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile)
 {
-    worker_.join();
+    std::exchange(job_, nullptr)->deleteLater();
     SetBusy(false);
     switch (outcome.result) {
     case ImageResult::Made:
-        w_.toolkit.ShowMessage(this, w_.Text(kImageMadeLine) + QLatin1Char(' ') + imageFile);
+        w_.toolkit.ShowMessage(this, w_.Text(kImageMade) + QLatin1Char(' ') + imageFile);
         break;
     case ImageResult::Cancelled:
         Progress->setValue(0);
         break;
     case ImageResult::Failed:
         Progress->setValue(0);
-        w_.toolkit.ShowError(this, w_.Text(kImageFailedLine) + QLatin1Char(' ') + QString::fromStdString(outcome.reason));
+        w_.toolkit.ShowError(this, w_.Text(kImageFailed) + QLatin1Char(' ') + QString::fromStdString(outcome.reason));
         break;
     }
 }
@@ -320,12 +305,13 @@ void DiscWindow::MakeImageClick() {}
 
 void DiscWindow::CancelClick()
 {
-    cancelled_ = true;
+    if (job_)
+        job_->cancel();
 }
 
 void DiscWindow::closeEvent(QCloseEvent* event)
 {
     // A closed window makes no image: it stops, and leaves nothing behind.
-    cancelled_ = true;
+    CancelClick();
     QWidget::closeEvent(event);
 }

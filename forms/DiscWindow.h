@@ -1,23 +1,17 @@
 // The disc window, opened from the Menu editor: the check's findings, the
-// three fields of autorun.inf, and the ISO image made on a worker thread so
-// the window stays responsive, with a progress bar and Cancel.
+// three fields of autorun.inf, and the ISO image, made by an ImageJob that
+// the window starts, shows with a progress bar and cancels.
 #pragma once
 
 #include <QWidget>
-#include <atomic>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "AutorunInf.h"
 #include "Controls.h"
+#include "ImageJob.h"
 #include "Toolkit.h"
 #include "Workspace.h"
-
-#ifdef VARNADEL_DISC_IMAGE
-#include "DiscImage.h"
-#endif
 
 class QLabel;
 class QLineEdit;
@@ -28,21 +22,20 @@ class QPushButton;
 class DiscWindow : public QWidget {
 public:
     explicit DiscWindow(Workspace& workspace);
-    ~DiscWindow() override;
 
     static Places PlaceTable();
 
     // Controls, each named as its object; tests drive them.
     QListWidget* Findings;
     QPushButton* CheckAgain;
-    Shape* Shape1;
-    QLabel* Label1;
+    Shape* AutorunFrame;
+    QLabel* PlayerLabel;
     QLineEdit* EPlayer;
     QPushButton* BrowsePlayer;
-    QLabel* Label2;
+    QLabel* IconLabel;
     QLineEdit* EIcon;
     QPushButton* BrowseIcon;
-    QLabel* Label3;
+    QLabel* DiscLabelLabel;
     QLineEdit* ELabel;
     QPushButton* WriteAutorun;
     QPushButton* MakeImage;
@@ -51,8 +44,8 @@ public:
 #ifndef VARNADEL_DISC_IMAGE
     QLabel* NoImageHere;  // why this build makes no image, and what to do instead
 #endif
-    FileDialogRequest OD1;  // the player and the icon, below the disc folder
-    FileDialogRequest SD1;  // the image file
+    FileDialogRequest OnDiscDialog;  // the player and the icon, below the disc folder
+    FileDialogRequest ImageDialog;  // the image file
 
     void FormShow();
     void CheckAgainClick();
@@ -64,13 +57,11 @@ public:
     void CancelClick();
 
     // Whether an image is being made.
-    bool Making() const { return worker_.joinable(); }
+    bool Making() const { return job_ != nullptr; }
 
 #ifdef VARNADEL_DISC_IMAGE
-    // Makes the image on the worker thread; tests may stand in for it.
-    std::function<ImageOutcome(const std::string& disc, const std::string& image, const std::string& label,
-                               const ImageProgress& progress)>
-        makeImage = MakeDiscImage;
+    // Makes the image for the job; tests may stand in for it.
+    ImageJob::Maker makeImage = MakeDiscImage;
 #endif
 
 protected:
@@ -95,6 +86,5 @@ private:
     Workspace& w_;
     AutorunInf autorun_;
     bool autorunRead_ = false;  // the fields show a file read, or none was there
-    std::thread worker_;
-    std::atomic<bool> cancelled_ = false;
+    ImageJob* job_ = nullptr;  // the image in the making; a child, so it ends with the window
 };

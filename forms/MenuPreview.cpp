@@ -14,11 +14,11 @@
 #include "ApplyColourScheme.h"
 #include "Composition.h"
 #include "DiscPath.h"
-#include "EntryButtons.h"
 #include "FileNameText.h"
 #include "FileNames.h"
 #include "Folders.h"
 #include "Fonts.h"
+#include "ScreenControls.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 
@@ -26,20 +26,17 @@ namespace {
 
 // The window is the player's screen; both screens fill it, and their parts sit
 // alike, each screen naming its own strip and exit button.
+constexpr QPoint kCorner{0, 0};
+constexpr QRect kScreen = OnWindow(player_screen::kBackground, kCorner);
 constexpr auto kPlaces = Joined(std::to_array<Place>({
-                                    {"MenuPreview", {0, 0, 492, 247}},
-                                    {"MenuScreen", {0, 0, 492, 247}},
-                                    {"SectionScreen", {0, 0, 492, 247}},
-                                    {"Background", {0, 0, 492, 247}},
-                                    {"Frame", {9, 8, 477, 167}},
-                                    {"Description", {9, 182, 390, 41}},
-                                    {"TitleStrip", {9, 232, 390, 15}},
-                                    {"PathBox", {9, 232, 390, 15}},
-                                    {"BrowseCd", {403, 182, 83, 17}},
-                                    {"Exit", {403, 206, 83, 27}},
-                                    {"Back", {403, 206, 83, 27}},
+                                    {"MenuPreview", kScreen},
+                                    {"MenuScreen", kScreen},
+                                    {"SectionScreen", kScreen},
+                                    {"PathBox", OnWindow(player_screen::kStrip, kCorner)},
+                                    {"Back", OnWindow(player_screen::kExit, kCorner)},
                                 }),
-                                EntryButtonPlaces({17, 16}));
+                                PlayerScreenPlaces(kCorner, {"Background", "Frame", "Description", "TitleStrip",
+                                                             "BrowseCd", "Exit"}));
 
 const Place& At(std::string_view name)
 {
@@ -98,22 +95,9 @@ MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripN
     screen.page->setAccessibleName(std::string_view(name) == "MenuScreen" ? QStringLiteral("Main menu")
                                                                           : QStringLiteral("Section"));
     PutAt(screen.page, At(name));
-    screen.background = new Shape(screen.page, At("Background"));
+    static_cast<PlayerScreenParts&>(screen) =
+        MakePlayerScreen(screen.page, kPlaces, {"Background", "Frame", "Description", stripName, "BrowseCd", exitName});
     screen.background->SetFilled(true);
-    screen.frame = new Shape(screen.page, At("Frame"));
-    screen.buttons = MakeEntryButtons(screen.page, kPlaces);
-
-    QFont bold = font();
-    bold.setBold(true);
-    screen.description = MakeStaticText(screen.page, At("Description"));
-    screen.description->setFont(bold);
-    screen.strip = MakeStaticText(screen.page, At(stripName));
-    screen.strip->setFont(bold);
-    screen.strip->setWordWrap(false);
-    screen.browse = MakeFlatButton(screen.page, At("BrowseCd"));
-    screen.browse->setFont(Tahoma(9, true));
-    screen.exit = MakeFlatButton(screen.page, At(exitName));
-    screen.exit->setFont(Tahoma(13, true));
 
     // The buttons react to the pointer on both screens; on the main menu the
     // background, the description box and the title strip do as well.
@@ -131,14 +115,14 @@ void MenuPreview::ApplyLanguageCaptions()
 {
     SetCaption(this, w_.ToText(MenuPreviewCaption(w_.language)));
     for (const Screen* screen : {&Menu, &Section}) {
-        screen->description->setText(w_.Text(9));
-        screen->browse->setText(w_.Text(11));
+        screen->description->setText(w_.Text(kDescription));
+        screen->browse->setText(w_.Text(kBrowseCd));
     }
-    Menu.exit->setText(w_.Text(10));
+    Menu.exit->setText(w_.Text(kExit));
     // The player's title strip, as the Menu editor shows it.
     Menu.strip->setText(w_.windows.menuEditor->StaticText2->text());
-    Section.strip->setText(w_.Text(27));
-    Section.exit->setText(w_.Text(13));
+    Section.strip->setText(w_.Text(kPath));
+    Section.exit->setText(w_.Text(kBack));
 }
 
 // Every field paints, the player's default where the scheme has no colour.
@@ -147,9 +131,7 @@ void MenuPreview::PaintScheme()
     const ColourScheme player = PlayerColourScheme(w_.colours);
     for (const Screen* screen : {&Menu, &Section}) {
         // The player's scheme has a colour in every field, so no text is refused.
-        static_cast<void>(ApplyColourScheme(player, ScreenPainters({screen->background, screen->buttons,
-                                                                    screen->description, screen->strip,
-                                                                    screen->browse, screen->exit})));
+        static_cast<void>(ApplyColourScheme(player, ScreenPainters(*screen)));
     }
 }
 
@@ -172,7 +154,7 @@ void MenuPreview::ShowMenu()
     Section.page->hide();
     Menu.page->show();
     Menu.buttons[from == 0 ? 0 : from - 1]->setFocus();
-    Menu.description->setText(w_.Text(9));
+    Menu.description->setText(w_.Text(kDescription));
 }
 
 void MenuPreview::ShowSection(int s)
@@ -184,8 +166,8 @@ void MenuPreview::ShowSection(int s)
     Menu.page->hide();
     Section.page->show();
     Section.buttons[0]->setFocus();
-    Section.description->setText(w_.Text(9));
-    Section.strip->setText(w_.Text(27));
+    Section.description->setText(w_.Text(kDescription));
+    Section.strip->setText(w_.Text(kPath));
 }
 
 void MenuPreview::MenuButtonClick(int k)
@@ -201,7 +183,7 @@ void MenuPreview::MenuButtonMouseMove(int k)
 
 void MenuPreview::MenuBackgroundMouseMove()
 {
-    Menu.description->setText(w_.Text(9));
+    Menu.description->setText(w_.Text(kDescription));
 }
 
 void MenuPreview::EntryClick(int k)
@@ -210,7 +192,7 @@ void MenuPreview::EntryClick(int k)
     const DiscFile found = FindOnDisc(ProjectFolderName(w_.baseDirectory), StoredNameBytes(path, w_.codePage));
     if (found.outcome != DiscLookup::Found) {
         const QString shownPath = w_.ToText(path);
-        w_.toolkit.ShowMessage(this, shownPath.isEmpty() ? w_.Text(32) : w_.Text(32) + QLatin1Char('\n') + shownPath);
+        w_.toolkit.ShowMessage(this, shownPath.isEmpty() ? w_.Text(kNotOnDisc) : w_.Text(kNotOnDisc) + QLatin1Char('\n') + shownPath);
         return;
     }
     const QString file = FileNameText(found.file);

@@ -10,6 +10,7 @@
 
 #include "Controls.h"
 #include "ProjectModel.h"
+#include "ScreenControls.h"
 #include "Workspace.h"
 
 class QLabel;
@@ -23,16 +24,12 @@ public:
     // window is built from it.
     static Places PlaceTable();
 
-    // One of the player's two screens; both are laid out alike.
-    struct Screen {
+    // One of the player's two screens on a page of its own; both are laid out
+    // alike. The buttons are the menu items or the entries; the strip is the
+    // main menu's title strip or a section's path box, the exit button Exit
+    // or Back.
+    struct Screen : PlayerScreenParts {
         QWidget* page;
-        Shape* background;
-        Shape* frame;
-        std::array<QToolButton*, 10> buttons;  // buttons[k - 1] is menu item or entry k
-        QLabel* description;
-        QLabel* strip;  // the title strip of the main menu, the path box of a section
-        QToolButton* browse;
-        QToolButton* exit;  // Exit on the main menu, Back on a section
     };
     Screen Menu;
     Screen Section;

@@ -6,8 +6,8 @@ ColourPainters ScreenPainters(const PlayerScreenParts& screen)
 {
     return {
         [screen](ColourValue value) { screen.background->SetFill(PaintedColour(value)); },
-        [screen](ColourValue value) { SetBackground(screen.descriptionBox, PaintedColour(value)); },
-        [screen](ColourValue value) { SetBackground(screen.pathBox, PaintedColour(value)); },
+        [screen](ColourValue value) { SetBackground(screen.description, PaintedColour(value)); },
+        [screen](ColourValue value) { SetBackground(screen.strip, PaintedColour(value)); },
         [screen](ColourValue value) {
             const QColor colour = PaintedColour(value);
             for (QToolButton* button : screen.buttons)
@@ -15,7 +15,7 @@ ColourPainters ScreenPainters(const PlayerScreenParts& screen)
             SetTextColour(screen.browse, colour);
             SetTextColour(screen.exit, colour);
         },
-        [screen](ColourValue value) { SetTextColour(screen.descriptionBox, PaintedColour(value)); },
-        [screen](ColourValue value) { SetTextColour(screen.pathBox, PaintedColour(value)); },
+        [screen](ColourValue value) { SetTextColour(screen.description, PaintedColour(value)); },
+        [screen](ColourValue value) { SetTextColour(screen.strip, PaintedColour(value)); },
     };
 }

@@ -85,7 +85,7 @@ TForm1::TForm1(Workspace& workspace) : w_(workspace)
 {
     MakeToolWindow(this, At("Form1"), false);
     setFont(MsSansSerif(11));
-    SetCaption(this, QStringLiteral("Varnadel 1.6 [Menu Editor]"));
+    SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [Menu Editor]"));
     CreateControls();
     CentreOnScreen(this);
     FormCreate();
@@ -132,7 +132,7 @@ void TForm1::CreateControls()
     StaticText2 = MakeStaticText(this, At("StaticText2"));
     StaticText2->setFont(bold);
     StaticText2->setWordWrap(false);
-    StaticText2->setText(QStringLiteral("Varnadel 1.6") + QString(23, QLatin1Char(' ')));
+    StaticText2->setText(QLatin1String(kProgramNameAndVersion) + QString(23, QLatin1Char(' ')));
     SetBackground(StaticText2, QColor(0, 0, 128));
     SetTextColour(StaticText2, Qt::white);
 
@@ -207,24 +207,24 @@ void TForm1::CreateControls()
 
 void TForm1::ApplyLanguageCaptions()
 {
-    New->setText(w_.Text(1));
-    Load->setText(w_.Text(2));
-    Save->setText(w_.Text(3));
-    Colour->setText(w_.Text(4));
-    Redaktor->setText(w_.Text(5));
+    New->setText(w_.Text(kNew));
+    Load->setText(w_.Text(kLoad));
+    Save->setText(w_.Text(kSave));
+    Colour->setText(w_.Text(kColourEditorName));
+    Redaktor->setText(w_.Text(kSectionEditorName));
     SetCaption(this, w_.ToText(MenuEditorCaption(w_.language)));
     ShowMenuCaptions();
-    Label1->setText(w_.Text(8));
+    Label1->setText(w_.Text(kNameField));
     Label1->adjustSize();
     Label2->setText(w_.ToText(DescriptionLabel(w_.language)));
     Label2->adjustSize();
-    SetInertCaption(Back, w_.Text(10));
-    SetInertCaption(SpeedButton2, w_.Text(11));
-    const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(31)));
+    SetInertCaption(Back, w_.Text(kExit));
+    SetInertCaption(SpeedButton2, w_.Text(kBrowseCd));
+    const QString tryMenu = w_.ToText(WithoutShortcutMark(w_.language.LanguageText(kTryTheMenu)));
     TryMenu->setToolTip(tryMenu + QStringLiteral(" (F5)"));
     TryMenu->setAccessibleName(tryMenu);
-    MakeDisc->setToolTip(w_.Text(kMakeTheDiscLine));
-    MakeDisc->setAccessibleName(w_.Text(kMakeTheDiscLine));
+    MakeDisc->setToolTip(w_.Text(kMakeTheDisc));
+    MakeDisc->setAccessibleName(w_.Text(kMakeTheDisc));
 }
 
 void TForm1::ShowMenuCaptions()
@@ -280,22 +280,22 @@ void TForm1::SBMouseMove(int k)
 
 void TForm1::FormMouseMove()
 {
-    ShowDescription(w_.Text(9));
+    ShowDescription(w_.Text(kDescription));
 }
 
 void TForm1::Shape1MouseMove()
 {
-    ShowDescription(w_.Text(9));
+    ShowDescription(w_.Text(kDescription));
 }
 
 void TForm1::ST1MouseMove()
 {
-    ShowDescription(w_.Text(9));
+    ShowDescription(w_.Text(kDescription));
 }
 
 void TForm1::StaticText2MouseMove()
 {
-    ShowDescription(w_.Text(9));
+    ShowDescription(w_.Text(kDescription));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -339,7 +339,7 @@ void TForm1::LoadClick()
 {
     w_.model.SelectedItem = 0;
     if (!LoadProjectHalf(w_.model, w_.baseDirectory, ReadMenuHalf)) {
-        w_.toolkit.ShowMessage(this, w_.Text(16));
+        w_.toolkit.ShowMessage(this, w_.Text(kProjectNotOpened));
         return;
     }
     w_.model.SelectedItem = 0;
@@ -359,7 +359,7 @@ void TForm1::SaveProject()
         return;
     }
     w_.model.MenuSaved = true;
-    w_.toolkit.ShowMessage(this, w_.Text(12));
+    w_.toolkit.ShowMessage(this, w_.Text(kProjectSaved));
 }
 
 void TForm1::SaveClick()
@@ -380,7 +380,7 @@ void TForm1::Button1Click()
 void TForm1::RedaktorClick()
 {
     if (!w_.model.MenuSaved) {
-        if (!w_.toolkit.AskYesNo(this, w_.Text(18), w_.Text(3)))
+        if (!w_.toolkit.AskYesNo(this, w_.Text(kSaveQuestion), w_.Text(kSave)))
             return;
         // A failed save has been reported; the edits stay in memory, unsaved,
         // and the Section editor opens all the same.

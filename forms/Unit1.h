@@ -22,29 +22,29 @@ public:
     static Places PlaceTable();
 
     // The controls; each carries its member's name as its object name.
-    QPushButton* New;
-    QPushButton* Load;
-    QPushButton* Save;
-    QPushButton* Colour;
-    QPushButton* Redaktor;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn4;
+    QPushButton* New;  // New: the start-up sequence again, every menu item reset
+    QPushButton* Load;  // Load: the menu half of Autorun.auf
+    QPushButton* Save;  // Save: Autorun.auf and the project's Settings.auf
+    QPushButton* Colour;  // opens the Colour editor
+    QPushButton* Redaktor;  // "editor": opens the Section editor, offering to save first
+    QPushButton* BitBtn1;  // the language switch
+    QPushButton* BitBtn4;  // opens the About window
     QPushButton* TryMenu;  // opens the menu preview, as F5 does
     QPushButton* MakeDisc;  // opens the disc window
-    Shape* Shape1;
-    Shape* Shape3;
-    std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
-    QLabel* ST1;
-    QLabel* StaticText2;
-    QToolButton* SpeedButton2;
-    QToolButton* Back;
-    Shape* Shape2;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QLabel* Label2;
-    QLineEdit* Edit2;
-    QPushButton* Button1;
-    FileDialogRequest OD1;
+    Shape* Shape1;  // frames the preview of the player's main menu
+    Shape* Shape3;  // frames the ten menu buttons
+    std::array<QToolButton*, 10> SB;  // the ten menu buttons SB1 … SB10; SB[k - 1] is SBk
+    QLabel* ST1;  // the description box: the description of the button under the pointer
+    QLabel* StaticText2;  // the title strip, "Varnadel 1.6"
+    QToolButton* SpeedButton2;  // the player's Browse CD button; does nothing here
+    QToolButton* Back;  // the player's Exit button; does nothing here
+    Shape* Shape2;  // frames the two fields
+    QLabel* Label1;  // "Name:"
+    QLineEdit* Edit1;  // the caption field of the chosen menu item
+    QLabel* Label2;  // "Description:"
+    QLineEdit* Edit2;  // the description field of the chosen menu item
+    QPushButton* Button1;  // never seen: takes Enter in the fields, which opens the Colour editor
+    FileDialogRequest OD1;  // the language file dialog
 
     // The captions that the start-up sequence and a language switch put on the
     // window, from the language table.

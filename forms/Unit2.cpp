@@ -9,14 +9,16 @@
 #include "ColourFile.h"
 #include "ColourText.h"
 #include "Composition.h"
-#include "EntryButtons.h"
 #include "Fonts.h"
 #include "PaintedColour.h"
+#include "ScreenControls.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
 
 namespace {
+
+constexpr PlayerScreenNames kSampleNames{"Shape1", "Shape3", "ST1", "ST2", "Browse", "Exit"};
 
 constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"Form2", {0, 0, 508, 338}},
@@ -29,14 +31,8 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"FonF", {256, 32, 241, 17}},
                                     {"PPopF", {256, 48, 241, 17}},
                                     {"PPutF", {256, 64, 241, 17}},
-                                    {"Shape1", {8, 87, 492, 247}},
-                                    {"Shape3", {17, 95, 477, 167}},
-                                    {"ST1", {17, 269, 390, 41}},
-                                    {"ST2", {17, 319, 390, 15}},
-                                    {"Browse", {411, 269, 83, 17}},
-                                    {"Exit", {411, 293, 83, 27}},
                                 }),
-                                EntryButtonPlaces({25, 103}));
+                                PlayerScreenPlaces({8, 87}, kSampleNames));
 
 const Place& At(std::string_view name)
 {
@@ -56,7 +52,7 @@ TForm2::TForm2(Workspace& workspace) : w_(workspace)
     setFont(MsSansSerif(11));
     SetCaption(this, QStringLiteral("Colour"));
     CreateControls();
-    painters_ = ScreenPainters({Shape1, SB, ST1, ST2, Browse, Exit});
+    painters_ = ScreenPainters({Shape1, Shape3, SB, ST1, ST2, Browse, Exit});
     // The sample starts in the default scheme but for Exit's black text.
     ApplyScheme(DefaultColourScheme());
     SetTextColour(Exit, ReadableBlackText());
@@ -91,28 +87,20 @@ void TForm2::CreateControls()
     PPutF->setText(QStringLiteral("-->                         &Font"));
     PPutF->setAccessibleName(QStringLiteral("Path font"));
 
-    Shape1 = new Shape(this, At("Shape1"));
+    const PlayerScreenParts sample = MakePlayerScreen(this, kPlaces, kSampleNames);
+    Shape1 = sample.background;
     Shape1->SetFilled(true);
-    Shape3 = new Shape(this, At("Shape3"));
-    SB = MakeEntryButtons(this, kPlaces);
+    Shape3 = sample.frame;
+    SB = sample.buttons;
+    ST1 = sample.description;
     for (QToolButton* button : SB)
         ShowAsStaticText(button);  // the sample's, pressing nothing
-
-    QFont bold = font();
-    bold.setBold(true);
-    ST1 = MakeStaticText(this, At("ST1"));
-    ST1->setFont(bold);
     ST1->setText(QStringLiteral("Description"));
-    ST2 = MakeStaticText(this, At("ST2"));
-    ST2->setFont(bold);
-    ST2->setWordWrap(false);
+    ST2 = sample.strip;
     ST2->setText(QStringLiteral("Path"));
-
-    Browse = MakeFlatButton(this, At("Browse"));
-    Browse->setFont(Tahoma(9, true));
+    Browse = sample.browse;
     SetInertCaption(Browse, QStringLiteral("&Browse CD"));
-    Exit = MakeFlatButton(this, At("Exit"));
-    Exit->setFont(Tahoma(13, true));
+    Exit = sample.exit;
     SetPicture(Exit, "application-exit", QStyle::SP_DialogCloseButton);
     SetInertCaption(Exit, QStringLiteral("&Exit"));
 
@@ -142,22 +130,22 @@ void TForm2::showEvent(QShowEvent* event)
 
 void TForm2::FormShow()
 {
-    New->setText(w_.Text(20));
+    New->setText(w_.Text(kDefaultColours));
     Load->setText(w_.windows.menuEditor->Load->text());
     Save->setText(w_.windows.menuEditor->Save->text());
-    SetInertCaption(Browse, w_.Text(11));
-    SetInertCaption(Exit, w_.Text(10));
+    SetInertCaption(Browse, w_.Text(kBrowseCd));
+    SetInertCaption(Exit, w_.Text(kExit));
     SetCaption(this, w_.ToText(ColourEditorCaption(w_.language)));
-    Fon->setText(w_.Text(26));
-    POpys->setText(w_.Text(9));
-    PPut->setText(w_.Text(27));
-    FonF->setText(w_.Text(21));
-    PPopF->setText(w_.Text(22));
-    PPutF->setText(w_.Text(22));
+    Fon->setText(w_.Text(kBackground));
+    POpys->setText(w_.Text(kDescription));
+    PPut->setText(w_.Text(kPath));
+    FonF->setText(w_.Text(kButtonFontColour));
+    PPopF->setText(w_.Text(kFont));
+    PPutF->setText(w_.Text(kFont));
     for (int k = 1; k <= 10; ++k)
         SB[k - 1]->setText(w_.ToText(DefaultEntryName(w_.language, k, w_.codePage.Leads())));
-    ST1->setText(w_.Text(9));
-    ST2->setText(w_.Text(27));
+    ST1->setText(w_.Text(kDescription));
+    ST2->setText(w_.Text(kPath));
 }
 
 void TForm2::PickColour(std::string& field, const PaintColour& paint)
@@ -209,7 +197,7 @@ void TForm2::NewClick()
 void TForm2::LoadClick()
 {
     if (!ReadColourFile(w_.colours, w_.baseDirectory)) {
-        w_.toolkit.ShowMessage(this, w_.Text(18));
+        w_.toolkit.ShowMessage(this, w_.Text(kColourFileNotOpened));
         return;
     }
     ApplyScheme(w_.colours);
@@ -221,7 +209,7 @@ void TForm2::SaveClick()
         ReportWriteFailure(w_.toolkit, this, saved.Failure());
         return;
     }
-    w_.toolkit.ShowMessage(this, w_.Text(12));
+    w_.toolkit.ShowMessage(this, w_.Text(kProjectSaved));
 }
 
 void TForm2::ApplyScheme(const ColourScheme& scheme)

@@ -23,22 +23,22 @@ public:
     static Places PlaceTable();
 
     // The controls; each carries its member's name as its object name.
-    QPushButton* New;
-    QPushButton* Load;
-    QPushButton* Save;
-    QPushButton* Fon;
-    QPushButton* POpys;
-    QPushButton* PPut;
-    QPushButton* FonF;
-    QPushButton* PPopF;
-    QPushButton* PPutF;
-    Shape* Shape1;
-    Shape* Shape3;
-    std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
-    QLabel* ST1;
-    QLabel* ST2;
-    QToolButton* Browse;
-    QToolButton* Exit;
+    QPushButton* New;  // "Default": the default colours
+    QPushButton* Load;  // Load: Colour.auf
+    QPushButton* Save;  // Save: Colour.auf
+    QPushButton* Fon;  // "background": picks the colour of the sample's background
+    QPushButton* POpys;  // "description": picks the colour of the description box
+    QPushButton* PPut;  // "path": picks the colour of the path box
+    QPushButton* FonF;  // background's font: picks the colour of the buttons' text
+    QPushButton* PPopF;  // description's font: picks the colour of the description box's text
+    QPushButton* PPutF;  // path's font: picks the colour of the path box's text
+    Shape* Shape1;  // the sample's background
+    Shape* Shape3;  // frames the sample buttons
+    std::array<QToolButton*, 10> SB;  // the ten sample buttons SB1 … SB10; SB[k - 1] is SBk
+    QLabel* ST1;  // the sample's description box
+    QLabel* ST2;  // the sample's path box
+    QToolButton* Browse;  // the player's Browse CD button; does nothing here
+    QToolButton* Exit;  // the player's Exit button; does nothing here
     QColor CD1 = Qt::black;  // the colour dialog's one colour, kept for the whole run
 
     // Handlers.

@@ -14,13 +14,13 @@
 #include "BrowsePath.h"
 #include "ByteLimits.h"
 #include "Composition.h"
-#include "EntryButtons.h"
 #include "FieldText.h"
 #include "FileNameText.h"
 #include "FileNames.h"
 #include "Fonts.h"
 #include "ProjectBackup.h"
 #include "ProjectFiles.h"
+#include "ScreenControls.h"
 #include "SectionDefaults.h"
 #include "Unit1.h"
 #include "WriteFailureBox.h"
@@ -47,20 +47,20 @@ void SetLabelText(QLabel* label, const QString& text, const QWidget* named)
     }
 }
 
-constexpr auto kPlaces = Joined(std::to_array<Place>({
-                                    {"Form3", {0, 0, 508, 393}},
-                                    {"New", {25, 0, 120, 25}},
-                                    {"Load", {141, 0, 120, 25}},
-                                    {"Save", {257, 0, 118, 25}},
-                                    {"Back", {373, 0, 121, 25}},
-                                    {"Label1", {8, 33, 0, 0}},
-                                    {"ComboBox1", {56, 33, 444, 21}},
-                                    {"Shape1", {8, 55, 492, 247}},
-                                    {"Shape3", {17, 63, 477, 167}},
-                                    {"ST1", {17, 237, 390, 41}},
-                                    {"ST2", {17, 287, 390, 15}},
-                                    {"SpeedButton2", {411, 237, 83, 17}},
-                                    {"SpeedButton1", {411, 261, 83, 27}},
+// The upper part, laid out like the player's section screen.
+constexpr PlayerScreenNames kPreviewNames{"Shape1", "Shape3", "ST1", "ST2", "SpeedButton2", "SpeedButton1"};
+
+constexpr auto kPlaces = Joined(Joined(std::to_array<Place>({
+                                           {"Form3", {0, 0, 508, 393}},
+                                           {"New", {25, 0, 120, 25}},
+                                           {"Load", {141, 0, 120, 25}},
+                                           {"Save", {257, 0, 118, 25}},
+                                           {"Back", {373, 0, 121, 25}},
+                                           {"Label1", {8, 33, 0, 0}},
+                                           {"ComboBox1", {56, 33, 444, 21}},
+                                       }),
+                                       PlayerScreenPlaces({8, 55}, kPreviewNames)),
+                                std::to_array<Place>({
                                     {"Shape2", {8, 310, 492, 79}},
                                     {"Label2", {17, 316, 0, 0}},
                                     {"ENazv", {96, 316, 398, 16}},
@@ -69,8 +69,7 @@ constexpr auto kPlaces = Joined(std::to_array<Place>({
                                     {"Label4", {17, 365, 0, 0}},
                                     {"EPath", {96, 365, 327, 16}},
                                     {"Browse", {428, 365, 66, 16}},
-                                }),
-                                EntryButtonPlaces({25, 71}));
+                                }));
 
 const Place& At(std::string_view name)
 {
@@ -88,7 +87,7 @@ TForm3::TForm3(Workspace& workspace) : w_(workspace)
 {
     MakeToolWindow(this, At("Form3"), false);
     setFont(MsSansSerif(11));
-    SetCaption(this, QStringLiteral("Varnadel 1.6 [Section Editor]"));
+    SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [Section Editor]"));
     CreateControls();
     CentreOnScreen(this);
     FormCreate();
@@ -121,25 +120,19 @@ void TForm3::CreateControls()
     // The labels are fitted to their controls when the window shows, in the language's texts.
     Label1->setText(QStringLiteral("Section:"));
 
-    Shape1 = new Shape(this, At("Shape1"));
-    Shape3 = new Shape(this, At("Shape3"));
-    SB = MakeEntryButtons(this, kPlaces);
-
-    ST1 = MakeStaticText(this, At("ST1"));
-    ST1->setFont(bold);
+    const PlayerScreenParts preview = MakePlayerScreen(this, kPlaces, kPreviewNames);
+    Shape1 = preview.background;
+    Shape3 = preview.frame;
+    SB = preview.buttons;
+    ST1 = preview.description;
     ST1->setText(QStringLiteral("Description"));
-    ST2 = MakeStaticText(this, At("ST2"));
-    ST2->setFont(bold);
-    ST2->setWordWrap(false);  // one line: a path shows from its start
+    ST2 = preview.strip;
     SetBackground(ST2, kNavy);
     SetTextColour(ST2, Qt::white);
     ST2->setText(QStringLiteral("Path"));
-
-    SpeedButton2 = MakeFlatButton(this, At("SpeedButton2"));
-    SpeedButton2->setFont(Tahoma(9, true));
+    SpeedButton2 = preview.browse;
     SetInertCaption(SpeedButton2, QStringLiteral("&Browse CD"));
-    SpeedButton1 = MakeFlatButton(this, At("SpeedButton1"));
-    SpeedButton1->setFont(Tahoma(13, true));
+    SpeedButton1 = preview.exit;
     SetTextColour(SpeedButton1, ReadableBlackText());
     SetPicture(SpeedButton1, "go-previous", QStyle::SP_ArrowBack);
     SetInertCaption(SpeedButton1, QStringLiteral("&Back"));
@@ -192,19 +185,19 @@ void TForm3::CreateControls()
 
 void TForm3::ApplyLanguageCaptions()
 {
-    New->setText(w_.Text(1));
-    Load->setText(w_.Text(2));
-    Save->setText(w_.Text(3));
-    Back->setText(w_.Text(6));
-    SetLabelText(Label1, w_.Text(28), ComboBox1);
-    SetLabelText(Label2, w_.Text(8), ENazv);
-    SetLabelText(Label3, w_.Text(29), EOpys);
-    SetLabelText(Label4, w_.Text(14), EPath);
-    Browse->setText(w_.Text(23));
-    SetInertCaption(SpeedButton1, w_.Text(13));
-    SetInertCaption(SpeedButton2, w_.Text(11));
-    ST2->setText(w_.Text(27));
-    ST1->setText(w_.Text(9));
+    New->setText(w_.Text(kNew));
+    Load->setText(w_.Text(kLoad));
+    Save->setText(w_.Text(kSave));
+    Back->setText(w_.Text(kMenuEditorName));
+    SetLabelText(Label1, w_.Text(kSectionField), ComboBox1);
+    SetLabelText(Label2, w_.Text(kNameField), ENazv);
+    SetLabelText(Label3, w_.Text(kDescriptionField), EOpys);
+    SetLabelText(Label4, w_.Text(kPathField), EPath);
+    Browse->setText(w_.Text(kBrowse));
+    SetInertCaption(SpeedButton1, w_.Text(kBack));
+    SetInertCaption(SpeedButton2, w_.Text(kBrowseCd));
+    ST2->setText(w_.Text(kPath));
+    ST1->setText(w_.Text(kDescription));
 }
 
 void TForm3::FillSectionList()
@@ -289,7 +282,7 @@ void TForm3::ComboBox1Click()
 void TForm3::SBClick(int k)
 {
     if (w_.model.SelectedSection == 0) {
-        w_.toolkit.ShowMessage(this, w_.Text(24));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseSectionFirst));
         return;
     }
     // The selection first: each field's change handler stores into it at once.
@@ -342,11 +335,11 @@ void TForm3::EPathChange()
 void TForm3::BrowseClick()
 {
     if (w_.model.SelectedSection == 0) {
-        w_.toolkit.ShowMessage(this, w_.Text(24));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseSectionFirst));
         return;
     }
     if (w_.model.SelectedEntry == 0) {
-        w_.toolkit.ShowMessage(this, w_.Text(25));
+        w_.toolkit.ShowMessage(this, w_.Text(kChooseEntryFirst));
         return;
     }
     // Filling ten entries from one disc should not mean walking there ten times.
@@ -382,7 +375,7 @@ void TForm3::OD1Close()
 void TForm3::BackClick()
 {
     if (!w_.model.SectionsSaved) {
-        if (!w_.toolkit.AskYesNo(this, w_.Text(19), QStringLiteral("!!!")))
+        if (!w_.toolkit.AskYesNo(this, w_.Text(kSectionSaveQuestion), QStringLiteral("!!!")))
             return;
         // A failed save has been reported; the edits stay in memory, unsaved,
         // and the Menu editor returns all the same.
@@ -423,7 +416,7 @@ void TForm3::LoadClick()
     w_.model.SelectedSection = 0;
     ShowDefaultEntryNames();
     if (!LoadProjectHalf(w_.model, w_.baseDirectory, ReadSectionHalf)) {
-        w_.toolkit.ShowMessage(this, w_.Text(16));
+        w_.toolkit.ShowMessage(this, w_.Text(kProjectNotOpened));
         return;
     }
     FillSectionList();
@@ -437,7 +430,7 @@ void TForm3::SaveSections()
         return;
     }
     w_.model.SectionsSaved = true;
-    w_.toolkit.ShowMessage(this, w_.Text(12));
+    w_.toolkit.ShowMessage(this, w_.Text(kProjectSaved));
 }
 
 void TForm3::SaveClick()

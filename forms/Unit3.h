@@ -23,28 +23,28 @@ public:
     static Places PlaceTable();
 
     // The controls; each carries its member's name as its object name.
-    QPushButton* New;
-    QPushButton* Load;
-    QPushButton* Save;
-    QPushButton* Back;
-    QLabel* Label1;
-    QComboBox* ComboBox1;
-    Shape* Shape1;
-    Shape* Shape3;
-    std::array<QToolButton*, 10> SB;  // SB[k - 1] is SBk
-    QLabel* ST1;
-    QLabel* ST2;
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton1;
-    Shape* Shape2;
-    QLabel* Label2;
-    QLineEdit* ENazv;
-    QLabel* Label3;
-    QLineEdit* EOpys;
-    QLabel* Label4;
-    QLineEdit* EPath;
-    QPushButton* Browse;
-    FileDialogRequest OD1;
+    QPushButton* New;  // New: all ten sections reset in memory
+    QPushButton* Load;  // Load: the section half of Autorun.auf
+    QPushButton* Save;  // Save: Autorun.auf
+    QPushButton* Back;  // back to the Menu editor, offering to save first
+    QLabel* Label1;  // "Section:"
+    QComboBox* ComboBox1;  // the section list: the menu items in use
+    Shape* Shape1;  // frames the preview of the player's section screen
+    Shape* Shape3;  // frames the ten entry buttons
+    std::array<QToolButton*, 10> SB;  // the ten entry buttons SB1 … SB10; SB[k - 1] is SBk
+    QLabel* ST1;  // the description box: the description of the entry under the pointer
+    QLabel* ST2;  // the path box: the path of the entry under the pointer
+    QToolButton* SpeedButton2;  // the player's Browse CD button; does nothing here
+    QToolButton* SpeedButton1;  // the player's Back button; does nothing here
+    Shape* Shape2;  // frames the three fields
+    QLabel* Label2;  // "Name:"
+    QLineEdit* ENazv;  // "name": the name field of the chosen entry
+    QLabel* Label3;  // "Description:"
+    QLineEdit* EOpys;  // "description": the description field of the chosen entry
+    QLabel* Label4;  // "Path:"
+    QLineEdit* EPath;  // the path field of the chosen entry, set by Browse alone
+    QPushButton* Browse;  // chooses the entry's programme on the disc
+    FileDialogRequest OD1;  // the programme file dialog
 
     // Handlers; SBClick(k) and SBMouseMove(k) are SB1Click … SB10Click and
     // SB1MouseMove … SB10MouseMove.

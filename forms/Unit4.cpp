@@ -98,7 +98,7 @@ void TForm4::CreateControls()
     Label1->setFont(title);
     Label1->setAlignment(Qt::AlignCenter);
     SetTextColour(Label1, windowColour);
-    Label1->setText(QStringLiteral("Varnadel 1.6"));
+    Label1->setText(QLatin1String(kProgramNameAndVersion));
 
     Label4 = MakeBand(this, At("Label4"), Qt::blue);
     Label4->setFont(MsSansSerif(11, true));

@@ -18,13 +18,13 @@ public:
     static Places PlaceTable();
 
     // The controls, from back to front; each carries its member's name as its object name.
-    Shape* Shape1;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* Label4;
-    QLabel* Label6;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    Shape* Shape1;  // the cross-hatched background
+    QLabel* Label2;  // the black band across the top
+    QLabel* Label1;  // "Varnadel 1.6"
+    QLabel* Label4;  // the date
+    QLabel* Label6;  // the maker's name
+    QPushButton* BitBtn1;  // opens the maker's web site
+    QPushButton* BitBtn2;  // writes to the maker's mail address
 
     void BitBtn1Click();
     void BitBtn2Click();

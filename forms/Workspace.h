@@ -46,7 +46,7 @@ struct Workspace {
     const AnsiCodePage codePage;
     Windows windows;
 
-    // LanguageTable entry n as the toolkit shows it.
-    QString Text(int n) const { return codePage.ToText(language.LanguageText(n)); }
+    // A line of the language as the toolkit shows it.
+    QString Text(LanguageLine line) const { return codePage.ToText(language.LanguageText(line)); }
     QString ToText(std::string_view bytes) const { return codePage.ToText(bytes); }
 };

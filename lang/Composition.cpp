@@ -4,37 +4,37 @@
 
 std::string MenuEditorCaption(const LanguageTable& table)
 {
-    return "Varnadel 1.6 [" + table.LanguageText(6) + "]";
+    return std::string(kProgramNameAndVersion) + " [" + table.LanguageText(kMenuEditorName) + "]";
 }
 
 std::string SectionEditorCaption(const LanguageTable& table)
 {
-    return "Varnadel 1.6  [" + table.LanguageText(5) + "]";
+    return std::string(kProgramNameAndVersion) + "  [" + table.LanguageText(kSectionEditorName) + "]";
 }
 
 std::string ColourEditorCaption(const LanguageTable& table)
 {
-    return table.LanguageText(4);
+    return table.LanguageText(kColourEditorName);
 }
 
 std::string MenuPreviewCaption(const LanguageTable& table)
 {
-    return "Varnadel 1.6 [" + WithoutShortcutMark(table.LanguageText(31)) + "]";
+    return std::string(kProgramNameAndVersion) + " [" + WithoutShortcutMark(table.LanguageText(kTryTheMenu)) + "]";
 }
 
 std::string DescriptionLabel(const LanguageTable& table)
 {
-    return table.LanguageText(9) + ":";
+    return table.LanguageText(kDescription) + ":";
 }
 
 std::string DefaultMenuCaption(const LanguageTable& table, int k, const LeadBytes& leads)
 {
-    return CutToLimit(table.LanguageText(7) + " " + std::to_string(k), kTextLimit, leads);
+    return CutToLimit(table.LanguageText(kDefaultCaptionStem) + " " + std::to_string(k), kTextLimit, leads);
 }
 
 std::string DefaultEntryName(const LanguageTable& table, int k, const LeadBytes& leads)
 {
-    return CutToLimit(table.LanguageText(15) + " " + std::to_string(k), kTextLimit, leads);
+    return CutToLimit(table.LanguageText(kDefaultEntryStem) + " " + std::to_string(k), kTextLimit, leads);
 }
 
 std::string WithoutShortcutMark(const std::string& text)

@@ -5,11 +5,14 @@
 #include <array>
 #include <string>
 
+#include "LanguageLines.h"
+
 // Every language file has had these lines from the start.
 inline constexpr int kFirstLanguageLines = 30;
 // The lines after them came later (the menu's preview and the disc): a file
 // that lacks one leaves its text as it was.
 inline constexpr int kLanguageLines = 61;
+static_assert(kSpareLine == kFirstLanguageLines && kNoImageHere == kLanguageLines);
 
 // The table before any file is read: the first lines empty, the later ones in
 // English, so that a language file written before them still shows a text.

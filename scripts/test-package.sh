@@ -6,7 +6,7 @@
 # checks what a user gets: dependencies this system can satisfy, a valid
 # desktop entry and metainfo whose command and icon are in the package, the
 # licence, programs without a RUNPATH, an installed program that starts, a
-# varnadel-disc that checks and makes an image, and a launcher that seeds a
+# varnadel-disc that checks and makes an image without Qt Gui, and a launcher that seeds a
 # fresh working folder where the first Save succeeds. The packages are left
 # in BUILD_FOLDER/package/.
 # Usage: test-package.sh [BUILD_FOLDER]   (default: build)
@@ -101,6 +101,7 @@ done
 
 # The image loads libisofs only when it is made: the package's command makes one.
 tests/command/disc-command.sh "$usr/bin/varnadel-disc" "$usr/share/varnadel/Languages" images
+tests/command/needs-no-gui.sh "$usr/bin/varnadel-disc"
 
 export QT_QPA_PLATFORM=xcb
 tests/smoke/with-x-server.sh tests/smoke/smoke.sh "$usr/libexec/varnadel/varnadel" "$usr/share/varnadel/Languages"

@@ -293,7 +293,7 @@ TEST_F(ColourEditor, LoadWithoutAFileSaysLine18AndEmptiesTheSchemeOnly)
     Click(form().New);
     const auto painted = Sample();
     Click(form().Load);
-    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{world.Text(18)});
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{world.Text(kColourFileNotOpened)});
     EXPECT_EQ(Fields(world.colours), Fields(ColourScheme()));
     EXPECT_EQ(Sample(), painted);
     Click(form().Save);

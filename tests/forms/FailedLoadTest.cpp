@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct UnreadableFile {
     const char* name;
     const char* file;  // below the base folder: missing in one run, failing while read in the other
     void (*run)(World&);
-    int messageLine;  // the language line of the one box it shows; 0 for none
+    std::optional<LanguageLine> messageLine;  // the language line of the one box it shows
 };
 
 void PrintTo(const UnreadableFile& c, std::ostream* os) { *os << c.name; }
@@ -111,7 +112,7 @@ std::vector<std::string> Outcome(const UnreadableFile& c, bool failsWhileRead)
     c.run(world);
     if (failsWhileRead) {
         const std::vector<QString> expected =
-            c.messageLine ? std::vector<QString>{world.Text(c.messageLine)} : std::vector<QString>{};
+            c.messageLine ? std::vector<QString>{world.Text(*c.messageLine)} : std::vector<QString>{};
         EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), expected);
     }
     return WhatTheUserHas(world);
@@ -131,11 +132,11 @@ TEST_P(FailedLoads, EndAsIfTheFileWereMissing)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FailedLoads,
-    ::testing::Values(UnreadableFile{"MenuEditorLoad", "Project/Autorun/Autorun.auf", MenuLoad, 16},
-                      UnreadableFile{"SectionEditorLoad", "Project/Autorun/Autorun.auf", SectionLoad, 16},
-                      UnreadableFile{"ColourEditorLoad", "Project/Autorun/Colour.auf", ColourLoad, 18},
-                      UnreadableFile{"RememberedLanguageFallsBack", kLanguage, NewWithRememberedLanguage, 0},
-                      UnreadableFile{"ChosenLanguageChangesNothing", kLanguage, LanguageChosen, 0}),
+    ::testing::Values(UnreadableFile{"MenuEditorLoad", "Project/Autorun/Autorun.auf", MenuLoad, kProjectNotOpened},
+                      UnreadableFile{"SectionEditorLoad", "Project/Autorun/Autorun.auf", SectionLoad, kProjectNotOpened},
+                      UnreadableFile{"ColourEditorLoad", "Project/Autorun/Colour.auf", ColourLoad, kColourFileNotOpened},
+                      UnreadableFile{"RememberedLanguageFallsBack", kLanguage, NewWithRememberedLanguage, std::nullopt},
+                      UnreadableFile{"ChosenLanguageChangesNothing", kLanguage, LanguageChosen, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

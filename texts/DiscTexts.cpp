@@ -7,9 +7,9 @@ namespace {
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
-QString Line(const LanguageTable& language, const AnsiCodePage& codePage, int n)
+QString Line(const LanguageTable& language, const AnsiCodePage& codePage, LanguageLine line)
 {
-    return codePage.ToText(language.LanguageText(n));
+    return codePage.ToText(language.LanguageText(line));
 }
 
 // A name below the disc folder as a path on the disc reads: "\Tools\run.exe".
@@ -18,26 +18,26 @@ QString OnDisc(const std::string& file)
     return QLatin1Char('\\') + FileNameText(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-int LineOf(FindingKind kind)
+LanguageLine LineOf(FindingKind kind)
 {
     switch (kind) {
-    case FindingKind::DiscFolderMissing: return kNoDiscFolderLine;
-    case FindingKind::EntryPathEmpty: return kPathEmptyLine;
-    case FindingKind::EntryNotFound: return kNotOnDiscLine;
-    case FindingKind::EntryNotAFile: return kNotAFileLine;
-    case FindingKind::EntryLeadsOut: return kLeadsOutLine;
-    case FindingKind::NoPlayer: return kNoPlayerLine;
-    case FindingKind::PlayerNotFound: return kPlayerNotOnDiscLine;
-    case FindingKind::IconNotFound: return kIconNotOnDiscLine;
-    case FindingKind::NameTooLong: return kNameTooLongLine;
-    case FindingKind::FolderTooDeep: return kFolderTooDeepLine;
-    case FindingKind::PathTooLong: return kPathTooLongLine;
-    case FindingKind::NameWithForbiddenCharacter: return kForbiddenCharacterLine;
-    case FindingKind::Link: return kLinkLine;
-    case FindingKind::LargerThanCd: return kLargerThanCdLine;
-    case FindingKind::LargerThanDvd: return kLargerThanDvdLine;
+    case FindingKind::DiscFolderMissing: return kNoDiscFolder;
+    case FindingKind::EntryPathEmpty: return kPathEmpty;
+    case FindingKind::EntryNotFound: return kNotOnDisc;
+    case FindingKind::EntryNotAFile: return kNotAFile;
+    case FindingKind::EntryLeadsOut: return kLeadsOut;
+    case FindingKind::NoPlayer: return kNoPlayer;
+    case FindingKind::PlayerNotFound: return kPlayerNotOnDisc;
+    case FindingKind::IconNotFound: return kIconNotOnDisc;
+    case FindingKind::NameTooLong: return kNameTooLong;
+    case FindingKind::FolderTooDeep: return kFolderTooDeep;
+    case FindingKind::PathTooLong: return kPathTooLong;
+    case FindingKind::NameWithForbiddenCharacter: return kForbiddenCharacter;
+    case FindingKind::Link: return kLink;
+    case FindingKind::LargerThanCd: return kLargerThanCd;
+    case FindingKind::LargerThanDvd: return kLargerThanDvd;
     }
-    return kNoDiscFolderLine;
+    return kNoDiscFolder;
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "ImageJob.h"
+
+ImageJob::ImageJob(std::string disc, std::string image, std::string label, Maker maker, QObject* parent)
+    : QObject(parent), disc_(std::move(disc)), image_(std::move(image)), label_(std::move(label)), maker_(std::move(maker))
+{
+}
+
+ImageJob::~ImageJob()
+{
+    cancel();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void ImageJob::start()
+{
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { Run(); });
+}
+
+// The signals go out on the thread the job belongs to, through queued calls;
+// one still queued when the job goes is dropped with it.
+void ImageJob::Run()
+{
+    int shown = -1;
+    const ImageOutcome outcome = maker_(disc_, image_, label_, [this, &shown](std::uint64_t written, std::uint64_t total) {
+        const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
+        if (percent != shown) {
+            shown = percent;
+            QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+        }
+        return !cancelled_;
+    });
+    QMetaObject::invokeMethod(this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
+}

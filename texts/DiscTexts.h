@@ -1,0 +1,18 @@
+// What the disc window and the varnadel-disc command say, from the language
+// table: the findings of the check composed with where each lies, and the
+// stored texts as file names for the check.
+#pragma once
+
+#include <QString>
+
+#include "AnsiCodePage.h"
+#include "DiscCheck.h"
+#include "LanguageTable.h"
+#include "ProjectModel.h"
+
+// A stored text (code page bytes) as the file system names it, for the check.
+ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage);
+
+// What is wrong and where: "Games, Entry 3: This programme is not on the disc: \Tools\run.exe".
+QString FindingText(const Finding& finding, const ProjectModel& model, const LanguageTable& language,
+                    const AnsiCodePage& codePage);
