@@ -13,6 +13,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -520,6 +521,13 @@ std::optional<std::string> Replace(const std::string& path, std::string_view con
 }
 
 }  // namespace
+
+void FailWritesPastTheFileSizeLimit()
+{
+#ifndef _WIN32
+    ::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 WriteResult ReplaceFileContent(const std::string& path, std::string_view content)
 {

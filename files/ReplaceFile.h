@@ -22,6 +22,11 @@ namespace platform {
 // left as it was (but for a failure in place) and no temporary file left behind.
 WriteResult ReplaceFileContent(const std::string& path, std::string_view content);
 
+// Called once at start: a write past the file-size limit (ulimit -f) then
+// fails as "File too large" and the save says so, where the system would end
+// the program in the middle of it.
+void FailWritesPastTheFileSizeLimit();
+
 // The steps of a replacement that a device can fail with no test able to cause it.
 enum class ReplaceStep { Write, Flush, Close, Rename };
 

@@ -9,6 +9,7 @@
 #include "Program.h"
 #include "QtToolkit.h"
 #include "QtTranslations.h"
+#include "ReplaceFile.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -37,6 +38,7 @@ void AnswerInTheStartingConsole()
 
 int main(int argc, char* argv[])
 {
+    platform::FailWritesPastTheFileSizeLimit();
     // Before Qt starts, which would need a display and take arguments of its own.
     // Through strings, so that a start without arguments sets up no C++ streams
     // (the standard ones and their locale cost start-up 0.4 MiB).

@@ -254,7 +254,8 @@ const TargetCase kTargets[] = {
          getrlimit(RLIMIT_FSIZE, &before);
          rlimit limit = before;
          limit.rlim_cur = 4096;
-         auto* signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+         auto* signalBefore = std::signal(SIGXFSZ, SIG_DFL);
+         platform::FailWritesPastTheFileSizeLimit();
          setrlimit(RLIMIT_FSIZE, &limit);
          s.Undo([before, signalBefore] {
              setrlimit(RLIMIT_FSIZE, &before);
