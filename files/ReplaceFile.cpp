@@ -293,20 +293,46 @@ std::error_code LastError()
     return {errno, std::generic_category()};
 }
 
-// The target as the system names it, links followed: the file may not exist yet.
+// A descriptor that is closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes it now, for the caller to check.
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+// The target as the system names it, links followed: its folder, opened once,
+// and its name in it. Every later step goes through that folder, so that a
+// folder swapped for a link meanwhile cannot send a step elsewhere. The file
+// may not exist yet.
 struct Target {
-    std::string path;
-    std::string folder;
+    Descriptor folder;
     std::string name;
     bool exists = false;
     struct stat information {};
 };
 
-std::optional<std::string> ReadLink(const std::string& path)
+std::optional<std::string> ReadLink(int folder, const std::string& name)
 {
     std::vector<char> buffer(256);
     for (;;) {
-        const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
+        const ssize_t length = readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
         if (length < 0)
             return std::nullopt;
         if (static_cast<std::size_t>(length) < buffer.size())
@@ -315,22 +341,32 @@ std::optional<std::string> ReadLink(const std::string& path)
     }
 }
 
-std::string FolderOf(const std::string& path)
+// A path's folder and name: "a/b" gives "a" and "b", "b" gives "." and "b".
+std::pair<std::string, std::string> SplitPath(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Opens a folder relative to another one (an absolute name ignores it).
+Descriptor OpenFolder(int relativeTo, const std::string& name)
+{
+    return Descriptor(openat(relativeTo, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::optional<std::string> Resolve(const std::string& path, Target& target)
 {
-    std::string current = path;
+    auto [folderName, name] = SplitPath(path);
+    Descriptor folder = OpenFolder(AT_FDCWD, folderName);
+    if (!folder)
+        return GenericReason(errno);
     for (int hops = 0;; ++hops) {
-        if (lstat(current.c_str(), &target.information) != 0) {
+        if (fstatat(folder.Get(), name.c_str(), &target.information, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 return GenericReason(errno);
-            break;  // a new file, or a folder missing on the way: opening the folder tells
+            break;  // a new file
         }
         if (!S_ISLNK(target.information.st_mode)) {
             target.exists = true;
@@ -338,23 +374,26 @@ std::optional<std::string> Resolve(const std::string& path, Target& target)
         }
         if (hops == kLinkHops)
             return GenericReason(ELOOP);
-        const auto link = ReadLink(current);
+        const auto link = ReadLink(folder.Get(), name);
         if (!link)
             return GenericReason(errno);
-        current = !link->empty() && link->front() == '/' ? *link : FolderOf(current) + "/" + *link;
+        // A relative link leads on from the folder it lies in.
+        auto [linkFolder, linkName] = SplitPath(*link);
+        Descriptor next = OpenFolder(folder.Get(), linkFolder);
+        if (!next)
+            return GenericReason(errno);
+        folder = std::move(next);
+        name = std::move(linkName);
     }
-    target.path = current;
-    target.folder = FolderOf(current);
-    const std::size_t slash = current.rfind('/');
-    target.name = slash == std::string::npos ? current : current.substr(slash + 1);
+    target.folder = std::move(folder);
+    target.name = std::move(name);
     return std::nullopt;
 }
 
-std::optional<std::string> Refusal(const Target& target)
+// Why a file with this status is not written.
+std::optional<std::string> RefusalOf(const struct stat& information)
 {
-    if (!target.exists)
-        return std::nullopt;
-    const mode_t mode = target.information.st_mode;
+    const mode_t mode = information.st_mode;
     if (S_ISDIR(mode))
         return GenericReason(EISDIR);
     if (!S_ISREG(mode))
@@ -362,7 +401,16 @@ std::optional<std::string> Refusal(const Target& target)
     // As Windows refuses a read-only file, to an administrator as well.
     if ((mode & 0222) == 0)
         return "the file is read-only";
-    if (access(target.path.c_str(), W_OK) != 0)
+    return std::nullopt;
+}
+
+std::optional<std::string> Refusal(const Target& target)
+{
+    if (!target.exists)
+        return std::nullopt;
+    if (auto refusal = RefusalOf(target.information))
+        return refusal;
+    if (faccessat(target.folder.Get(), target.name.c_str(), W_OK, 0) != 0)
         return GenericReason(errno);
     return std::nullopt;
 }
@@ -385,47 +433,46 @@ std::error_code WriteAll(int fd, std::string_view content)
 }
 
 // Closes the file in any case; the first failure of the two.
-std::error_code FlushAndClose(int fd)
+std::error_code FlushAndClose(Descriptor& file)
 {
     std::error_code error = Injected(ReplaceStep::Flush);
-    if (!error && fsync(fd) != 0)
+    if (!error && fsync(file.Get()) != 0)
         error = LastError();
     std::error_code closed = Injected(ReplaceStep::Close);
-    if (::close(fd) != 0 && !closed)
+    if (file.Close() != 0 && !closed)
         closed = LastError();
     return error ? error : closed;
 }
 
 std::optional<std::string> WriteInPlace(const Target& target, std::string_view content)
 {
-    const int fd = ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    // Not blocking: a pipe put in its place meanwhile would wait for a reader.
+    Descriptor file(openat(target.folder.Get(), target.name.c_str(),
+                           O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!file)
         return GenericReason(errno);
     struct stat information {};
-    if (fstat(fd, &information) != 0 || !S_ISREG(information.st_mode)) {
-        ::close(fd);
-        return "it is not a regular file";
-    }
+    if (fstat(file.Get(), &information) != 0)
+        return GenericReason(errno);
+    if (auto refusal = RefusalOf(information))
+        return refusal;
 #ifdef __linux__
     // Room for the whole content first: a full disk is found before a byte of
     // the old file is overwritten. A file system that cannot tell is written all the same.
     if (static_cast<std::uintmax_t>(information.st_size) < content.size()
-        && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0
-        && (errno == ENOSPC || errno == EDQUOT)) {
-        const int error = errno;
-        ::close(fd);
-        return GenericReason(error);
-    }
+        && fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(content.size())) != 0
+        && (errno == ENOSPC || errno == EDQUOT))
+        return GenericReason(errno);
 #endif
-    std::error_code error = WriteAll(fd, content);
-    if (!error && ftruncate(fd, static_cast<off_t>(content.size())) != 0)
+    // The new content first, then the length: a save cut short in between
+    // leaves the whole new content at the start of the file.
+    std::error_code error = WriteAll(file.Get(), content);
+    if (!error && ftruncate(file.Get(), static_cast<off_t>(content.size())) != 0)
         error = LastError();
-    if (error) {
-        ::close(fd);
+    if (!error)
+        error = FlushAndClose(file);
+    if (error)
         return InPlaceReason(error.message());
-    }
-    if (const std::error_code failed = FlushAndClose(fd))
-        return InPlaceReason(failed.message());
     return std::nullopt;
 }
 
@@ -448,60 +495,49 @@ bool HasOtherNames(const Target& target)
 
 std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::string_view content)
 {
-    const int folder = ::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return GenericReason(errno);
-
+    const int folder = target.folder.Get();
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+    Descriptor file;
+    for (int attempt = 0; attempt < kNameAttempts && !file; ++attempt) {
         temporary = TemporaryName(target.name);
         // O_EXCL fails on any name that is taken, a link's included: nothing is written through one.
-        fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        file = Descriptor(openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!file && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
+    if (!file) {
         const int error = errno;
-        ::close(folder);
         // A folder that takes no new file: the target itself can still be written.
         if (target.exists && (error == EACCES || error == EPERM))
             return WriteInPlace(target, content);
         return TemporaryReason(temporary, GenericReason(error));
     }
 
-    std::error_code error = target.exists ? TakeOwnerAndPermissions(fd, target.information) : std::error_code();
+    std::error_code error = target.exists ? TakeOwnerAndPermissions(file.Get(), target.information) : std::error_code();
     if (error) {
-        ::close(fd);
+        file.Close();
         unlinkat(folder, temporary.c_str(), 0);
-        ::close(folder);
         return TemporaryReason(temporary, error.message());
     }
-    error = WriteAll(fd, content);
-    if (error)
-        ::close(fd);
-    else
-        error = FlushAndClose(fd);
+    error = WriteAll(file.Get(), content);
+    if (!error)
+        error = FlushAndClose(file);
     if (!error)
         error = Injected(ReplaceStep::Rename);
     if (!error && renameat(folder, temporary.c_str(), folder, target.name.c_str()) != 0)
         error = LastError();
     if (error) {
         unlinkat(folder, temporary.c_str(), 0);
-        ::close(folder);
         return error.message();
     }
     // The new entry on disk as well: else after a power cut the folder may still
     // name the old file, or none. A file system that cannot flush a folder says EINVAL.
-    std::optional<std::string> failure;
     if (fsync(folder) != 0 && errno != EINVAL)
-        failure = "it was replaced, but its folder could not be flushed to disk: " + GenericReason(errno);
-    ::close(folder);
-    return failure;
+        return "it was replaced, but its folder could not be flushed to disk: " + GenericReason(errno);
+    return std::nullopt;
 }
 
 }  // namespace
-
 #endif
 
 namespace {

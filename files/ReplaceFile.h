@@ -18,7 +18,9 @@ namespace platform {
 // is flushed to disk and renamed over the old file; the folder is flushed after.
 // A symbolic link is kept and the file it points to replaced. A file with other
 // hard links, or in a folder that takes no new file, is written in place.
-// A read-only file is refused. A failure names path and why, the old file then
+// A read-only file is refused. The folder is opened once and every check and
+// step taken through it, so that a folder swapped meanwhile (for a link to
+// another, say) cannot send a step elsewhere. A failure names path and why, the old file then
 // left as it was (but for a failure in place) and no temporary file left behind.
 WriteResult ReplaceFileContent(const std::string& path, std::string_view content);
 
