@@ -14,6 +14,7 @@
 #else
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -444,6 +445,14 @@ std::error_code FlushAndClose(Descriptor& file)
     return error ? error : closed;
 }
 
+// An exclusive lock between the writers of this program, held until the
+// file is closed; other programs are not held back by it.
+void LockAgainstOtherWriters(int fd)
+{
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
 std::optional<std::string> WriteInPlace(const Target& target, std::string_view content)
 {
     // Not blocking: a pipe put in its place meanwhile would wait for a reader.
@@ -456,6 +465,8 @@ std::optional<std::string> WriteInPlace(const Target& target, std::string_view c
         return GenericReason(errno);
     if (auto refusal = RefusalOf(information))
         return refusal;
+    // Two saves at once would mix their bytes: the second waits for the first.
+    LockAgainstOtherWriters(file.Get());
 #ifdef __linux__
     // Room for the whole content first: a full disk is found before a byte of
     // the old file is overwritten. A file system that cannot tell is written all the same.

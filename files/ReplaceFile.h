@@ -17,7 +17,9 @@ namespace platform {
 // file beside it (a hidden name, made exclusively, never through a link), which
 // is flushed to disk and renamed over the old file; the folder is flushed after.
 // A symbolic link is kept and the file it points to replaced. A file with other
-// hard links, or in a folder that takes no new file, is written in place.
+// hard links, or in a folder that takes no new file, is written in place, the
+// new content first and then the length, under a lock that another save of
+// this program waits for (other programs are not held back).
 // A read-only file is refused. The folder is opened once and every check and
 // step taken through it, so that a folder swapped meanwhile (for a link to
 // another, say) cannot send a step elsewhere. A failure names path and why, the old file then
