@@ -8,6 +8,7 @@
 #include "Folders.h"
 #include "ImageFile.h"
 #include "IsoLibrary.h"
+#include "ReplaceFile.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     return {options, OptionsDeleter{&iso}};
 }
 
+// Told of each file before it goes into the image: 0 leaves it out.
+int LeaveOutTemporaryFiles(IsoImage*, IsoFileSource* file)
+{
+    std::string unused;
+    const IsoLibrary* iso = LoadIsoLibrary(unused);
+    char* name = iso->file_source_get_name(file);
+    const bool temporary = name && platform::IsTemporaryName(name);
+    std::free(name);
+    return temporary ? 0 : 1;
+}
+
 }  // namespace
 
 bool LiesInFolder(const std::string& file, const std::string& folder)
@@ -96,6 +108,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     iso.image_set_volume_id(image.get(), label.c_str());
     iso.tree_set_follow_symlinks(image.get(), 0);
     iso.tree_set_ignore_special(image.get(), 0xF);
+    iso.tree_set_report_callback(image.get(), LeaveOutTemporaryFiles);
     if (int code = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str()); code < 0)
         return {ImageResult::Failed, LibraryReason(iso, code)};
 

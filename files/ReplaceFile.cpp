@@ -12,6 +12,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -43,6 +44,10 @@ std::string GenericReason(int error)
     return std::generic_category().message(error);
 }
 
+// The end of a temporary name: eight of these, told from the rest by a dot.
+constexpr std::string_view kTemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTemporaryLetterCount = 8;
+
 // A name no other save of the file uses: each copy of the program, and each
 // save, has a file of its own. The leading dot hides it; the player never reads it.
 std::string TemporaryName(const std::string& targetName)
@@ -55,10 +60,9 @@ std::string TemporaryName(const std::string& targetName)
     }
     thread_local std::mt19937_64 random(
         std::random_device{}() ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string name = "." + targetName + ".";
-    for (int i = 0; i < 8; ++i)
-        name += kLetters[random() % (sizeof kLetters - 1)];
+    for (std::size_t i = 0; i < kTemporaryLetterCount; ++i)
+        name += kTemporaryLetters[random() % kTemporaryLetters.size()];
     return name;
 }
 
@@ -237,6 +241,28 @@ std::error_code RenameOver(const std::wstring& from, const std::wstring& to)
     }
 }
 
+std::wstring InFolder(const std::wstring& folder, const std::wstring& name)
+{
+    return folder + (folder.back() == L'\\' ? L"" : L"\\") + name;
+}
+
+// Removes what earlier saves of the file left behind. A running save has its
+// temporary file open and shared with no one, so Windows refuses to remove that.
+void RemoveLeftovers(const Target& target)
+{
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(InFolder(target.folder, L"." + target.name + L".*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    const std::string name = Narrow(target.name);
+    do {
+        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            && IsTemporaryNameOf(Narrow(found.cFileName), name))
+            DeleteFileW(InFolder(target.folder, found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::string_view content)
 {
     const DWORD folder = GetFileAttributesW(target.folder.c_str());
@@ -244,13 +270,14 @@ std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::st
         return LastError().message();
     if (!(folder & FILE_ATTRIBUTE_DIRECTORY))
         return GenericReason(ENOTDIR);
+    RemoveLeftovers(target);
 
     std::string temporary;
     std::wstring temporaryPath;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = TemporaryName(Narrow(target.name));
-        temporaryPath = target.folder + (target.folder.back() == L'\\' ? L"" : L"\\") + Wide(temporary);
+        temporaryPath = InFolder(target.folder, Wide(temporary));
         // CREATE_NEW fails on any name that is taken, a link's included.
         file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
@@ -504,20 +531,71 @@ bool HasOtherNames(const Target& target)
     return target.exists && target.information.st_nlink > 1;
 }
 
+// Removes what earlier saves of the file left behind: a temporary file whose
+// lock no save holds (a running save holds the lock on its own until it ends).
+void RemoveLeftovers(int folder, const std::string& targetName)
+{
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR* entries = fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(entries))
+        if (IsTemporaryNameOf(entry->d_name, targetName))
+            leftovers.emplace_back(entry->d_name);
+    closedir(entries);
+    for (const std::string& leftover : leftovers) {
+        Descriptor file(openat(folder, leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {}, named {};
+        if (!file || fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)
+            || flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Still the file that was opened, not one made under the name meanwhile.
+        if (fstatat(folder, leftover.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev
+            && named.st_ino == opened.st_ino)
+            unlinkat(folder, leftover.c_str(), 0);
+    }
+}
+
+// Whether the file has lost its name (another save took it for a leftover).
+bool Removed(int fd)
+{
+    struct stat information {};
+    return fstat(fd, &information) == 0 && information.st_nlink == 0;
+}
+
 std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::string_view content)
 {
     const int folder = target.folder.Get();
+    RemoveLeftovers(folder, target.name);
     std::string temporary;
     Descriptor file;
-    for (int attempt = 0; attempt < kNameAttempts && !file; ++attempt) {
+    Descriptor held;
+    for (int attempt = 0; attempt < kNameAttempts && !held; ++attempt) {
         temporary = TemporaryName(target.name);
         // O_EXCL fails on any name that is taken, a link's included: nothing is written through one.
         file = Descriptor(openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!file && errno != EEXIST)
             break;
+        if (!file)
+            continue;
+        // Locked against removal for as long as the save lives, through a
+        // second descriptor that outlasts the checked close before the rename.
+        held = Descriptor(dup(file.Get()));
+        if (!held)
+            break;
+        LockAgainstOtherWriters(held.Get());
+        if (Removed(held.Get()))
+            held = Descriptor();  // taken for a leftover in the moment before the lock: another name
     }
-    if (!file) {
+    if (!held) {
         const int error = errno;
+        if (file)
+            unlinkat(folder, temporary.c_str(), 0);
         // A folder that takes no new file: the target itself can still be written.
         if (target.exists && (error == EACCES || error == EPERM))
             return WriteInPlace(target, content);
@@ -574,6 +652,21 @@ void FailWritesPastTheFileSizeLimit()
 #ifndef _WIN32
     ::signal(SIGXFSZ, SIG_IGN);
 #endif
+}
+
+bool IsTemporaryName(std::string_view name)
+{
+    constexpr std::size_t kEnd = 1 + kTemporaryLetterCount;
+    if (name.size() < 1 + 1 + kEnd || name.front() != '.' || name[name.size() - kEnd] != '.')
+        return false;
+    const std::string_view letters = name.substr(name.size() - kTemporaryLetterCount);
+    return letters.find_first_not_of(kTemporaryLetters) == std::string_view::npos;
+}
+
+bool IsTemporaryNameOf(std::string_view name, std::string_view targetName)
+{
+    return IsTemporaryName(name) && name.size() == 1 + targetName.size() + 1 + kTemporaryLetterCount
+           && name.substr(1, targetName.size()) == targetName;
 }
 
 WriteResult ReplaceFileContent(const std::string& path, std::string_view content)

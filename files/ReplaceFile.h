@@ -20,11 +20,18 @@ namespace platform {
 // hard links, or in a folder that takes no new file, is written in place, the
 // new content first and then the length, under a lock that another save of
 // this program waits for (other programs are not held back).
-// A read-only file is refused. The folder is opened once and every check and
+// Temporary files that earlier saves of the file left behind are removed
+// first, but none that a running save still writes. A read-only file is refused. The folder is opened once and every check and
 // step taken through it, so that a folder swapped meanwhile (for a link to
 // another, say) cannot send a step elsewhere. A failure names path and why, the old file then
 // left as it was (but for a failure in place) and no temporary file left behind.
 WriteResult ReplaceFileContent(const std::string& path, std::string_view content);
+
+// Whether a file of this name is the temporary file of a save (of any file, or
+// of the file named targetName): one that a save cut short may leave behind,
+// and that belongs on no disc.
+bool IsTemporaryName(std::string_view name);
+bool IsTemporaryNameOf(std::string_view name, std::string_view targetName);
 
 // Called once at start: a write past the file-size limit (ulimit -f) then
 // fails as "File too large" and the save says so, where the system would end

@@ -18,6 +18,10 @@ QString OnDisc(const std::string& file)
     return QLatin1Char('\\') + FileNameText(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
+// The language files have no line for it (all sixty are taken): a fixed
+// English text, as for a failed save.
+constexpr const char* kTemporaryFileLeft = "This file was left by a save that was cut short; the disc leaves it out:";
+
 int LineOf(FindingKind kind)
 {
     switch (kind) {
@@ -34,6 +38,7 @@ int LineOf(FindingKind kind)
     case FindingKind::PathTooLong: return kPathTooLongLine;
     case FindingKind::NameWithForbiddenCharacter: return kForbiddenCharacterLine;
     case FindingKind::Link: return kLinkLine;
+    case FindingKind::TemporaryFileLeft: break;  // said in English by FindingText
     case FindingKind::LargerThanCd: return kLargerThanCdLine;
     case FindingKind::LargerThanDvd: return kLargerThanDvdLine;
     }
@@ -50,6 +55,8 @@ ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage)
 QString FindingText(const Finding& finding, const ProjectModel& model, const LanguageTable& language,
                     const AnsiCodePage& codePage)
 {
+    if (finding.kind == FindingKind::TemporaryFileLeft)
+        return QLatin1String(kTemporaryFileLeft) + QLatin1Char(' ') + OnDisc(finding.file);
     QString text = Line(language, codePage, LineOf(finding.kind));
     switch (finding.kind) {
     case FindingKind::DiscFolderMissing:
@@ -78,6 +85,7 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
     case FindingKind::PathTooLong:
     case FindingKind::NameWithForbiddenCharacter:
     case FindingKind::Link:
+    case FindingKind::TemporaryFileLeft:
         return text + QLatin1Char(' ') + OnDisc(finding.file);
     }
     return text;

@@ -122,6 +122,23 @@ TEST_F(DiscImage, XorrisoReadsBackEveryFileByteForByteWithTheLabelAndTimes)
     EXPECT_EQ(jolietLabel, std::string("\0M\0y\0 \0D\0i\0s\0c", 14));
 }
 
+// What a save cut short left behind is no part of the disc; the user's own hidden files are.
+TEST_F(DiscImage, LeavesOutTheTemporaryFilesOfSaves)
+{
+    folder.Write("Project/Autorun/.Autorun.auf.k3j4h5g6", "Program");
+    folder.Write("Project/.hidden.txt", "the user's");
+    fs::create_directory(folder.Path() / "out");
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", {});
+    ASSERT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+
+    int status = -1;
+    const std::string found = Output("xorriso -indev " + Quoted(Image()) + " -find / -type f", status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(found.find(".Autorun.auf."), std::string::npos) << found;
+    EXPECT_NE(found.find("'/Autorun/Autorun.auf'"), std::string::npos) << found;
+    EXPECT_NE(found.find("'/.hidden.txt'"), std::string::npos) << found;
+}
+
 TEST_F(DiscImage, CancelledLeavesNoFileAndAnExistingOneAsItWas)
 {
     folder.Write("Project/big.bin", std::string(4 << 20, 'b'));

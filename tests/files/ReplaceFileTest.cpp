@@ -13,6 +13,10 @@
 #include "Unprivileged.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,6 +59,9 @@ public:
         undo_.push_back([path, before] { fs::permissions(path, before); });
     }
     void Undo(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+    // A name the case expects the replacement to remove.
+    void Gone(const std::string& relative) { gone_.insert(relative); }
+    const std::set<std::string>& Gone() const { return gone_; }
 
     // Every name below the folder, links not followed.
     std::set<std::string> Entries() const
@@ -69,6 +76,7 @@ private:
     TempFolder folder_;
     UnprivilegedScope user_;
     std::vector<std::function<void()>> undo_;
+    std::set<std::string> gone_;
 };
 
 fs::perms Mode(const fs::path& path)
@@ -104,6 +112,8 @@ TEST_P(ReplaceTarget, EndsAsStated)
     const std::string target = c.setUp(scene);
     const bool existed = fs::exists(scene.At(target));
     std::set<std::string> expected = scene.Entries();
+    for (const std::string& gone : scene.Gone())
+        expected.erase(gone);
     const WriteResult written = platform::ReplaceFileContent(scene.Name(target), kNew);
 
     if (c.replaced) {
@@ -216,6 +226,30 @@ const TargetCase kTargets[] = {
 #endif
      },
      false},
+    {"LeftoversOfEarlierSavesOfTheFileAreRemoved",
+     [](Scene& s) {
+         for (const char* name : {".f.auf.k3j4h5g6", ".f.auf.00000000"}) {
+             s.Write(name, "left");
+             s.Gone(name);
+         }
+         // Not what a save of f.auf leaves: another file's, other endings, a folder.
+         for (const char* name : {".g.auf.k3j4h5g6", ".f.auf.k3j4h5g", "f.auf.k3j4h5g6"})
+             s.Write(name, "kept");
+         fs::create_directory(s.At(".f.auf.abcdefgh"));
+         return PlainFile(s);
+     },
+     true, "", nullptr, false},
+#ifndef _WIN32
+    {"TemporaryFileOfARunningSaveStays",
+     [](Scene& s) {
+         s.Write(".f.auf.r4nn1ng0", "being written");
+         const int held = ::open(s.At(".f.auf.r4nn1ng0").c_str(), O_RDONLY | O_CLOEXEC);
+         EXPECT_EQ(flock(held, LOCK_EX), 0);
+         s.Undo([held] { ::close(held); });
+         return PlainFile(s);
+     },
+     true, "", [](Scene& s) { EXPECT_EQ(s.Read(".f.auf.r4nn1ng0"), "being written"); }, true},
+#endif
     {"WritableFileInAReadOnlyFolderIsWrittenInPlace",
      [](Scene& s) {
          s.Write("locked/f.auf", kOld);
