@@ -35,6 +35,8 @@ const char* const kNoSuchFolder = "No such file or directory";
 const char* const kTemporaryNameTooLong = "could not be made: File name too long";
 #endif
 const std::string kNew = std::string(100000, 'n') + "\r\n";
+// Longer than the new content: written in place, the file must end at the new length.
+const std::string kLongOld = std::string(200000, 'o') + "\r\n";
 
 // A folder to lay out a case in, as an ordinary user, and what to undo after.
 class Scene {
@@ -226,6 +228,20 @@ const TargetCase kTargets[] = {
 #endif
      },
      false},
+    {"SecondHardLinkOfALongerFile",
+     [](Scene& s) {
+         s.Write("f.auf", kLongOld);
+         fs::create_hard_link(s.At("f.auf"), s.At("other.auf"));
+         return std::string("f.auf");
+     },
+     true, "", [](Scene& s) { EXPECT_EQ(fs::file_size(s.At("other.auf")), kNew.size()); }, false},
+    {"LongerFileInAReadOnlyFolder",
+     [](Scene& s) {
+         s.Write("locked/f.auf", kLongOld);
+         s.Permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return std::string("locked/f.auf");
+     },
+     true, "", nullptr, true},
     {"LeftoversOfEarlierSavesOfTheFileAreRemoved",
      [](Scene& s) {
          for (const char* name : {".f.auf.k3j4h5g6", ".f.auf.00000000"}) {

@@ -93,26 +93,30 @@ TEST(TwoWriters, InPlaceTheSecondWaitsForTheFirst)
 
     std::mutex mutex;
     std::condition_variable changed;
-    bool firstWrote = false, secondAsked = false, secondDone = false;
+    bool firstWrote = false, firstDone = false, secondAsked = false, secondDone = false;
     auto tell = [&](bool& what) {
         const std::lock_guard lock(mutex);
         what = true;
         changed.notify_all();
     };
     WriteResult firstResult, secondResult;
+    auto waitAfterTheBytes = [&](const std::string& call) {
+        if (call != "truncate")
+            return;
+        tell(firstWrote);
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return secondAsked || secondDone; });
+    };
     std::thread first([&] {
-        SystemCallLog log([&](const std::string& call) {
-            if (call != "truncate")
-                return;
-            tell(firstWrote);
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return secondAsked || secondDone; });
-        });
-        firstResult = platform::ReplaceFileContent(path, longer);
+        {
+            SystemCallLog log(waitAfterTheBytes);
+            firstResult = platform::ReplaceFileContent(path, longer);
+        }
+        tell(firstDone);
     });
     {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return firstWrote; });
+        changed.wait(lock, [&] { return firstWrote || firstDone; });
     }
     std::thread second([&] {
         {
