@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Folders.h"
-#include "ImageFile.h"
 #include "IsoLibrary.h"
 #include "ReplaceFile.h"
 
@@ -120,12 +119,13 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         return {ImageResult::Failed, LibraryReason(iso, code)};
     std::unique_ptr<burn_source, SourceDeleter> source(produced);
 
-    auto file = ImageFile::Create(imageFile, reason);
-    if (!file) {
-        source->cancel(source.get());
-        return {ImageResult::Failed, "the image file " + imageFile + " cannot be made: " + reason};
-    }
     const auto total = static_cast<std::uint64_t>(source->get_size(source.get()));
+    // Through the safe writer, as every file: a link kept, a read-only file refused.
+    platform::SaveFile file(imageFile, total);
+    if (const WriteResult opened = file.Opened(); !opened) {
+        source->cancel(source.get());
+        return {ImageResult::Failed, "the image file " + imageFile + " cannot be made: " + opened.Failure().reason};
+    }
     std::vector<unsigned char> chunk(kChunk);
     std::uint64_t written = 0;
     for (bool ended = false; !ended;) {
@@ -147,16 +147,16 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             }
             filled += static_cast<std::size_t>(got);
         }
-        if (auto failure = file->Write({reinterpret_cast<const char*>(chunk.data()), filled})) {
+        if (const WriteResult piece = file.Write({reinterpret_cast<const char*>(chunk.data()), filled}); !piece) {
             source->cancel(source.get());
-            return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + *failure};
+            return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + piece.Failure().reason};
         }
         written += filled;
     }
     if (written != total)
         return {ImageResult::Failed, "the image came out shorter than libisofs announced"};
-    if (auto failure = file->Commit())
-        return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + *failure};
+    if (const WriteResult committed = file.Commit(); !committed)
+        return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + committed.Failure().reason};
     if (progress)
         progress(written, total);
     return {ImageResult::Made, {}};

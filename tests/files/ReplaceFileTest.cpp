@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -246,6 +247,8 @@ const TargetCase kTargets[] = {
      [](Scene& s) {
          for (const char* name : {".f.auf.k3j4h5g6", ".f.auf.00000000"}) {
              s.Write(name, "left");
+             // Not written for an hour: on Windows a younger one may be a save's between its close and its rename.
+             fs::last_write_time(s.At(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
              s.Gone(name);
          }
          // Not what a save of f.auf leaves: another file's, other endings, a folder.
