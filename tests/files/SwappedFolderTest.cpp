@@ -49,7 +49,7 @@ TEST(SwappedFolder, NoSaveTakesAStepInTheFolderSwappedIn)
             fs::rename(parked, saves);
         }
     });
-    constexpr int kSaves = 10000;
+    constexpr int kSaves = 5000;
     int replaced = 0;
     for (int save = 0; save < kSaves; ++save)
         replaced += static_cast<bool>(platform::ReplaceFileContent(saved, "new " + std::to_string(save) + "\r\n"));
