@@ -50,6 +50,14 @@ run "$command" check "$work"
 [ "$status" = 0 ] || fail "check of a ready disc exited $status: $(cat stdout)"
 grep -qxF 'No problems found: the disc is ready.' stdout || fail "no all-clear: $(cat stdout)"
 
+# A temporary file that a save cut short left is named as such.
+printf 'Prog' >Project/Autorun/.Autorun.auf.k3j4h5g6
+run "$command" check
+[ "$status" = 1 ] || fail "check with a temporary file left exited $status"
+grep -qxF 'This file was left by a save that was cut short; the disc leaves it out: \Autorun\.Autorun.auf.k3j4h5g6' stdout ||
+    fail "temporary file not named: $(cat stdout)"
+rm Project/Autorun/.Autorun.auf.k3j4h5g6
+
 if [ "$images" = no-images ]; then
     run "$command" image -o out/disc.iso
     [ "$status" = 1 ] || fail "image in a build without images exited $status"
