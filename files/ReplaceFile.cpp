@@ -74,7 +74,6 @@ SaveFile::SaveFile(std::string path, std::uint64_t size) : path_(std::move(path)
         failure_ = WriteFailure{path_, std::move(reason)};
 }
 
-SaveFile::SaveFile(SaveFile&&) noexcept = default;
 SaveFile::~SaveFile() = default;
 
 WriteResult SaveFile::Fail(std::string reason)

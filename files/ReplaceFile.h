@@ -20,8 +20,8 @@ namespace save {
 class OpenedSave;
 }
 
-// The new content of the file at path, written in pieces and then committed
-// (as Qt's QSaveFile, whose commit does not report a full disk at the flush).
+// The new content of the file at path, written in pieces and then committed,
+// as with Qt's QSaveFile (not used: Qt 6.4's commit reports success on a full disk).
 // The bytes go to a fresh temporary file beside it (a hidden name, made
 // exclusively, never through a link), which is flushed to disk and renamed
 // over the old file; the folder is flushed after. A symbolic link is kept and
@@ -38,10 +38,8 @@ class OpenedSave;
 class SaveFile {
 public:
     // Opens the saving; size, when known, lets a write in place find a full
-    // disk before it overwrites a byte. A failure here is told by Write and Commit.
+    // disk before it overwrites a byte. A failure here is told by every call after.
     explicit SaveFile(std::string path, std::uint64_t size = 0);
-    SaveFile(SaveFile&&) noexcept;
-    SaveFile& operator=(SaveFile&&) = delete;
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
     // Abandons the save unless it was committed.

@@ -334,6 +334,35 @@ const TargetCase kTargets[] = {
      false, "written in place", nullptr, false},
 };
 
+// The disc image comes in pieces: committed, they are the file; abandoned (or
+// gone uncommitted), the old file stays and nothing is left beside it.
+TEST(SaveFile, PiecesCommittedOrAbandoned)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.iso", kOld);
+    {
+        platform::SaveFile file(path, 6);
+        ASSERT_TRUE(file.Write("new"));
+        ASSERT_TRUE(file.Write(" one"));
+        file.Abandon();
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(folder.Read("f.iso"), kOld);
+    {
+        platform::SaveFile file(path);
+        ASSERT_TRUE(file.Write("left"));
+    }
+    EXPECT_EQ(folder.Read("f.iso"), kOld);
+    {
+        platform::SaveFile file(path);
+        ASSERT_TRUE(file.Write("new"));
+        ASSERT_TRUE(file.Write(" one"));
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(folder.Read("f.iso"), "new one");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceTarget, ::testing::ValuesIn(kTargets),
                          [](const auto& info) { return std::string(info.param.name); });
 
