@@ -21,6 +21,7 @@
 #include "LanguageFile.h"
 #include "Platform.h"
 #include "ProjectFiles.h"
+#include "ReplaceFile.h"
 #include "StartUp.h"
 
 namespace {
@@ -119,6 +120,7 @@ int Image(const Project& project, const std::string& imageFile, const std::optio
 
 int main(int argc, char* argv[])
 {
+    platform::FailWritesPastTheFileSizeLimit();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty())
         return Usage(QStringLiteral("say check or image"));

@@ -6,6 +6,7 @@
 
 #include "DiscPath.h"
 #include "Folders.h"
+#include "ReplaceFile.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ public:
                 Walk(entry.path(), file, path, depth + 1);
                 pathReported_ = pathBefore;
                 depthReported_ = depthBefore;
+            } else if (std::filesystem::is_regular_file(status) && platform::IsTemporaryName(name)) {
+                report(FindingKind::TemporaryFileLeft);
             } else if (std::filesystem::is_regular_file(status)) {
                 const auto size = entry.file_size(error);
                 if (!error)

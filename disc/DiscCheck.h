@@ -35,6 +35,7 @@ enum class FindingKind {
     PathTooLong,         // file
     NameWithForbiddenCharacter,  // file
     Link,                // file
+    TemporaryFileLeft,   // file: of a save cut short; the image leaves it out
     LargerThanCd,        // size
     LargerThanDvd,       // size
 };

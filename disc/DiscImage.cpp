@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Folders.h"
-#include "ImageFile.h"
 #include "IsoLibrary.h"
+#include "ReplaceFile.h"
 
 namespace {
 
@@ -59,6 +59,17 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     return {options, OptionsDeleter{&iso}};
 }
 
+// Told of each file before it goes into the image: 0 leaves it out.
+int LeaveOutTemporaryFiles(IsoImage*, IsoFileSource* file)
+{
+    std::string unused;
+    const IsoLibrary* iso = LoadIsoLibrary(unused);
+    char* name = iso->file_source_get_name(file);
+    const bool temporary = name && platform::IsTemporaryName(name);
+    std::free(name);
+    return temporary ? 0 : 1;
+}
+
 }  // namespace
 
 bool LiesInFolder(const std::string& file, const std::string& folder)
@@ -96,6 +107,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     iso.image_set_volume_id(image.get(), label.c_str());
     iso.tree_set_follow_symlinks(image.get(), 0);
     iso.tree_set_ignore_special(image.get(), 0xF);
+    iso.tree_set_report_callback(image.get(), LeaveOutTemporaryFiles);
     if (int code = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str()); code < 0)
         return {ImageResult::Failed, LibraryReason(iso, code)};
 
@@ -107,12 +119,13 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         return {ImageResult::Failed, LibraryReason(iso, code)};
     std::unique_ptr<burn_source, SourceDeleter> source(produced);
 
-    auto file = ImageFile::Create(imageFile, reason);
-    if (!file) {
-        source->cancel(source.get());
-        return {ImageResult::Failed, "the image file " + imageFile + " cannot be made: " + reason};
-    }
     const auto total = static_cast<std::uint64_t>(source->get_size(source.get()));
+    // Through the safe writer, as every file: a link kept, a read-only file refused.
+    platform::SaveFile file(imageFile, total);
+    if (const WriteResult opened = file.Opened(); !opened) {
+        source->cancel(source.get());
+        return {ImageResult::Failed, "the image file " + imageFile + " cannot be made: " + opened.Failure().reason};
+    }
     std::vector<unsigned char> chunk(kChunk);
     std::uint64_t written = 0;
     for (bool ended = false; !ended;) {
@@ -134,16 +147,16 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             }
             filled += static_cast<std::size_t>(got);
         }
-        if (auto failure = file->Write({reinterpret_cast<const char*>(chunk.data()), filled})) {
+        if (const WriteResult piece = file.Write({reinterpret_cast<const char*>(chunk.data()), filled}); !piece) {
             source->cancel(source.get());
-            return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + *failure};
+            return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + piece.Failure().reason};
         }
         written += filled;
     }
     if (written != total)
         return {ImageResult::Failed, "the image came out shorter than libisofs announced"};
-    if (auto failure = file->Commit())
-        return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + *failure};
+    if (const WriteResult committed = file.Commit(); !committed)
+        return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + committed.Failure().reason};
     if (progress)
         progress(written, total);
     return {ImageResult::Made, {}};

@@ -33,6 +33,8 @@ bool ResolveAll(void* library, IsoLibrary& iso, std::string& reason)
            Resolve(library, "iso_tree_set_follow_symlinks", iso.tree_set_follow_symlinks, reason) &&
            Resolve(library, "iso_tree_set_ignore_special", iso.tree_set_ignore_special, reason) &&
            Resolve(library, "iso_tree_add_dir_rec", iso.tree_add_dir_rec, reason) &&
+           Resolve(library, "iso_tree_set_report_callback", iso.tree_set_report_callback, reason) &&
+           Resolve(library, "iso_file_source_get_name", iso.file_source_get_name, reason) &&
            Resolve(library, "iso_write_opts_new", iso.write_opts_new, reason) &&
            Resolve(library, "iso_write_opts_free", iso.write_opts_free, reason) &&
            Resolve(library, "iso_write_opts_set_iso_level", iso.write_opts_set_iso_level, reason) &&

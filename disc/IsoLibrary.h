@@ -23,6 +23,8 @@ struct IsoLibrary {
     decltype(&iso_tree_set_follow_symlinks) tree_set_follow_symlinks;
     decltype(&iso_tree_set_ignore_special) tree_set_ignore_special;
     decltype(&iso_tree_add_dir_rec) tree_add_dir_rec;
+    decltype(&iso_tree_set_report_callback) tree_set_report_callback;
+    decltype(&iso_file_source_get_name) file_source_get_name;
     decltype(&iso_write_opts_new) write_opts_new;
     decltype(&iso_write_opts_free) write_opts_free;
     decltype(&iso_write_opts_set_iso_level) write_opts_set_iso_level;

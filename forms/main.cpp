@@ -12,6 +12,7 @@
 #include "Program.h"
 #include "QtToolkit.h"
 #include "QtTranslations.h"
+#include "ReplaceFile.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -66,6 +67,7 @@ void TellOfUnusedArguments(Toolkit& toolkit, const std::vector<std::string>& unu
 
 int main(int argc, char* argv[])
 {
+    platform::FailWritesPastTheFileSizeLimit();
     // Before Qt starts, which would need a display.
     // Through strings, so that a start without arguments sets up no C++ streams
     // (the standard ones and their locale cost start-up 0.4 MiB).

@@ -72,6 +72,7 @@ enum LanguageLine : int {
     kLargerThanDvd,
     kNoDiscFolder,
     kNoImageHere,  // why a build without the image maker makes none, and what to do instead
+    kTemporaryFileLeft,  // the check's finding of a file a cut-short save left
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

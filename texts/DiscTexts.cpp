@@ -34,6 +34,7 @@ LanguageLine LineOf(FindingKind kind)
     case FindingKind::PathTooLong: return kPathTooLong;
     case FindingKind::NameWithForbiddenCharacter: return kForbiddenCharacter;
     case FindingKind::Link: return kLink;
+    case FindingKind::TemporaryFileLeft: return kTemporaryFileLeft;
     case FindingKind::LargerThanCd: return kLargerThanCd;
     case FindingKind::LargerThanDvd: return kLargerThanDvd;
     }
@@ -78,6 +79,7 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
     case FindingKind::PathTooLong:
     case FindingKind::NameWithForbiddenCharacter:
     case FindingKind::Link:
+    case FindingKind::TemporaryFileLeft:
         return text + QLatin1Char(' ') + OnDisc(finding.file);
     }
     return text;

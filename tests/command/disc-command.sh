@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs varnadel-disc on a planted project: check reports what is planted and
 # exits 1, then 0 once it is fixed; image makes an image xorriso reads back with
-# the label, refuses one inside the disc folder, and wrong use exits 2. A build
-# without images (the Windows one) says so and exits 1.
+# the label, fails past the file-size limit leaving the old one, refuses one
+# inside the disc folder, and wrong use exits 2. A build without images (the
+# Windows one) says so and exits 1.
 # Usage: disc-command.sh VARNADEL_DISC LANGUAGES_FOLDER images|no-images [LAUNCHER...]
 # A launcher (e.g. Wine) is the command that VARNADEL_DISC is started with.
 set -euo pipefail
@@ -56,6 +57,14 @@ run "$command" check "$work"
 [ "$status" = 0 ] || fail "check of a ready disc exited $status: $(cat stdout)"
 grep -qxF 'No problems found: the disc is ready.' stdout || fail "no all-clear: $(cat stdout)"
 
+# A temporary file that a save cut short left is named as such.
+printf 'Prog' >Project/Autorun/.Autorun.auf.k3j4h5g6
+run "$command" check
+[ "$status" = 1 ] || fail "check with a temporary file left exited $status"
+grep -qxF 'This file was left by a save that was cut short; the disc leaves it out: \Autorun\.Autorun.auf.k3j4h5g6' stdout ||
+    fail "temporary file not named: $(cat stdout)"
+rm Project/Autorun/.Autorun.auf.k3j4h5g6
+
 if [ "$images" = no-images ]; then
     run "$command" image -o out/disc.iso
     [ "$status" = 1 ] || fail "image in a build without images exited $status"
@@ -69,6 +78,15 @@ else
     run "$command" image . -o out/label.iso --label Other
     [ "$status" = 0 ] || fail "image with --label exited $status"
     xorriso -indev out/label.iso -pvd_info 2>/dev/null | grep -qx 'Volume Id    : OTHER' || fail "--label not used"
+
+    # Past the file-size limit the image fails and says why; the old image stays, no temporary file is left.
+    cp out/disc.iso out/before.iso
+    run bash -c 'ulimit -f 1; exec "$@"' limited "$command" image -o out/disc.iso
+    [ "$status" = 1 ] || fail "image past the file-size limit exited $status: $(cat stderr)"
+    grep -q 'File too large' stderr || fail "no reason past the file-size limit: $(cat stderr)"
+    cmp -s out/disc.iso out/before.iso || fail "the old image was changed past the file-size limit"
+    [ -z "$(find out -name '.disc.iso.*')" ] || fail "a temporary file was left: $(ls -A out)"
+    rm out/before.iso
 
     run "$command" image -o Project/disc.iso
     [ "$status" = 1 ] || fail "image inside the disc folder exited $status"

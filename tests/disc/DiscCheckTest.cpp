@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {OfFile(FindingKind::PathTooLong, std::string(60, 'p') + "/" + std::string(60, 'q') + "/" +
                                                         std::string(60, 'r') + "/" + std::string(57, 's'))}},
+        CheckCase{"TemporaryFileOfASaveCutShort",
+                  [](DiscCheckFixture& f) {
+                      f.folder.Write("Project/Autorun/.Autorun.auf.k3j4h5g6", "left");
+                      f.folder.Write("Project/.notes.txt", "a hidden file of the user's");
+                  },
+                  {OfFile(FindingKind::TemporaryFileLeft, "Autorun/.Autorun.auf.k3j4h5g6")}},
         CheckCase{"PlayerMissing", [](DiscCheckFixture& f) { f.autorun->SetValue("open", "Gone.exe /menu"); },
                   {{.kind = FindingKind::PlayerNotFound, .storedPath = "Gone.exe"}}},
         CheckCase{"PlayerFoundInQuotesAndAnyCase",

@@ -123,6 +123,43 @@ TEST_F(DiscImage, XorrisoReadsBackEveryFileByteForByteWithTheLabelAndTimes)
     EXPECT_EQ(jolietLabel, std::string("\0M\0y\0 \0D\0i\0s\0c", 14));
 }
 
+// What a save cut short left behind is no part of the disc; the user's own hidden files are.
+TEST_F(DiscImage, LeavesOutTheTemporaryFilesOfSaves)
+{
+    folder.Write("Project/Autorun/.Autorun.auf.k3j4h5g6", "Program");
+    folder.Write("Project/.hidden.txt", "the user's");
+    fs::create_directory(folder.Path() / "out");
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", {});
+    ASSERT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+
+    int status = -1;
+    const std::string found = Output("xorriso -indev " + Quoted(Image()) + " -find / -type f", status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(found.find(".Autorun.auf."), std::string::npos) << found;
+    EXPECT_NE(found.find("'/Autorun/Autorun.auf'"), std::string::npos) << found;
+    EXPECT_NE(found.find("'/.hidden.txt'"), std::string::npos) << found;
+}
+
+// As every file the program writes: a link named as the image is kept and
+// the file behind it replaced; a read-only image is refused and left as it was.
+TEST_F(DiscImage, KeepsALinkAndRefusesAReadOnlyImage)
+{
+    folder.Write("out/real.iso", "old image");
+    fs::create_symlink("real.iso", folder.Path() / "out/link.iso");
+    const ImageOutcome linked = MakeDiscImage(Disc(), (folder.Path() / "out/link.iso").string(), "L", {});
+    ASSERT_EQ(linked.result, ImageResult::Made) << linked.reason;
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "out/link.iso"));
+    EXPECT_GT(fs::file_size(folder.Path() / "out/real.iso"), 16u * 2048);
+
+    folder.Write("out/locked.iso", "old image");
+    fs::permissions(folder.Path() / "out/locked.iso", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ImageOutcome locked = MakeDiscImage(Disc(), (folder.Path() / "out/locked.iso").string(), "L", {});
+    EXPECT_EQ(locked.result, ImageResult::Failed);
+    EXPECT_NE(locked.reason.find("read-only"), std::string::npos) << locked.reason;
+    EXPECT_EQ(folder.Read("out/locked.iso"), "old image");
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), (std::set<std::string>{"locked.iso", "real.iso"}));  // no temporary file
+}
+
 TEST_F(DiscImage, CancelledLeavesNoFileAndAnExistingOneAsItWas)
 {
     folder.Write("Project/big.bin", std::string(4 << 20, 'b'));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,10 @@
 #include "Unprivileged.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,6 +36,8 @@ const char* const kNoSuchFolder = "No such file or directory";
 const char* const kTemporaryNameTooLong = "could not be made: File name too long";
 #endif
 const std::string kNew = std::string(100000, 'n') + "\r\n";
+// Longer than the new content: written in place, the file must end at the new length.
+const std::string kLongOld = std::string(200000, 'o') + "\r\n";
 
 // A folder to lay out a case in, as an ordinary user, and what to undo after.
 class Scene {
@@ -55,6 +62,9 @@ public:
         undo_.push_back([path, before] { fs::permissions(path, before); });
     }
     void Undo(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+    // A name the case expects the replacement to remove.
+    void Gone(const std::string& relative) { gone_.insert(relative); }
+    const std::set<std::string>& Gone() const { return gone_; }
 
     // Every name below the folder, links not followed.
     std::set<std::string> Entries() const
@@ -69,6 +79,7 @@ private:
     TempFolder folder_;
     UnprivilegedScope user_;
     std::vector<std::function<void()>> undo_;
+    std::set<std::string> gone_;
 };
 
 fs::perms Mode(const fs::path& path)
@@ -104,6 +115,8 @@ TEST_P(ReplaceTarget, EndsAsStated)
     const std::string target = c.setUp(scene);
     const bool existed = fs::exists(scene.At(target));
     std::set<std::string> expected = scene.Entries();
+    for (const std::string& gone : scene.Gone())
+        expected.erase(gone);
     const WriteResult written = platform::ReplaceFileContent(scene.Name(target), kNew);
 
     if (c.replaced) {
@@ -216,6 +229,46 @@ const TargetCase kTargets[] = {
 #endif
      },
      false},
+    {"SecondHardLinkOfALongerFile",
+     [](Scene& s) {
+         s.Write("f.auf", kLongOld);
+         fs::create_hard_link(s.At("f.auf"), s.At("other.auf"));
+         return std::string("f.auf");
+     },
+     true, "", [](Scene& s) { EXPECT_EQ(fs::file_size(s.At("other.auf")), kNew.size()); }, false},
+    {"LongerFileInAReadOnlyFolder",
+     [](Scene& s) {
+         s.Write("locked/f.auf", kLongOld);
+         s.Permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return std::string("locked/f.auf");
+     },
+     true, "", nullptr, true},
+    {"LeftoversOfEarlierSavesOfTheFileAreRemoved",
+     [](Scene& s) {
+         for (const char* name : {".f.auf.k3j4h5g6", ".f.auf.00000000"}) {
+             s.Write(name, "left");
+             // Not written for an hour: on Windows a younger one may be a save's between its close and its rename.
+             fs::last_write_time(s.At(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+             s.Gone(name);
+         }
+         // Not what a save of f.auf leaves: another file's, other endings, a folder.
+         for (const char* name : {".g.auf.k3j4h5g6", ".f.auf.k3j4h5g", "f.auf.k3j4h5g6"})
+             s.Write(name, "kept");
+         fs::create_directory(s.At(".f.auf.abcdefgh"));
+         return PlainFile(s);
+     },
+     true, "", nullptr, false},
+#ifndef _WIN32
+    {"TemporaryFileOfARunningSaveStays",
+     [](Scene& s) {
+         s.Write(".f.auf.r4nn1ng0", "being written");
+         const int held = ::open(s.At(".f.auf.r4nn1ng0").c_str(), O_RDONLY | O_CLOEXEC);
+         EXPECT_EQ(flock(held, LOCK_EX), 0);
+         s.Undo([held] { ::close(held); });
+         return PlainFile(s);
+     },
+     true, "", [](Scene& s) { EXPECT_EQ(s.Read(".f.auf.r4nn1ng0"), "being written"); }, true},
+#endif
     {"WritableFileInAReadOnlyFolderIsWrittenInPlace",
      [](Scene& s) {
          s.Write("locked/f.auf", kOld);
@@ -254,7 +307,8 @@ const TargetCase kTargets[] = {
          getrlimit(RLIMIT_FSIZE, &before);
          rlimit limit = before;
          limit.rlim_cur = 4096;
-         auto* signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+         auto* signalBefore = std::signal(SIGXFSZ, SIG_DFL);
+         platform::FailWritesPastTheFileSizeLimit();
          setrlimit(RLIMIT_FSIZE, &limit);
          s.Undo([before, signalBefore] {
              setrlimit(RLIMIT_FSIZE, &before);
@@ -279,6 +333,35 @@ const TargetCase kTargets[] = {
      },
      false, "written in place", nullptr, false},
 };
+
+// The disc image comes in pieces: committed, they are the file; abandoned (or
+// gone uncommitted), the old file stays and nothing is left beside it.
+TEST(SaveFile, PiecesCommittedOrAbandoned)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("f.iso", kOld);
+    {
+        platform::SaveFile file(path, 6);
+        ASSERT_TRUE(file.Write("new"));
+        ASSERT_TRUE(file.Write(" one"));
+        file.Abandon();
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(folder.Read("f.iso"), kOld);
+    {
+        platform::SaveFile file(path);
+        ASSERT_TRUE(file.Write("left"));
+    }
+    EXPECT_EQ(folder.Read("f.iso"), kOld);
+    {
+        platform::SaveFile file(path);
+        ASSERT_TRUE(file.Write("new"));
+        ASSERT_TRUE(file.Write(" one"));
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(folder.Read("f.iso"), "new one");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceTarget, ::testing::ValuesIn(kTargets),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +11,10 @@
 #include "Platform.h"
 #include "ReplaceFile.h"
 #include "TempFolder.h"
+
+#ifndef _WIN32
+#include "SystemCallLog.h"
+#endif
 
 namespace {
 
@@ -73,5 +79,66 @@ TEST(TwoWriters, NeverLeaveABrokenFileInPlace)
     EXPECT_TRUE(last == contents[0] || last == contents[1]);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary file left
 }
+
+#ifndef _WIN32
+// A file with a second name is written in place. A second save that starts
+// when the first has written its bytes but not yet set the length waits for
+// it: else the first cuts the file to its own length over the second's bytes.
+TEST(TwoWriters, InPlaceTheSecondWaitsForTheFirst)
+{
+    TempFolder folder;
+    const std::string path = folder.Write("Autorun.auf", "old\r\n");
+    std::filesystem::create_hard_link(folder.Path() / "Autorun.auf", folder.Path() / "Second.auf");
+    const std::string longer = std::string(300000, 'a') + "\r\n", shorter = std::string(200000, 'b') + "\r\n";
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool firstWrote = false, firstDone = false, secondAsked = false, secondDone = false;
+    auto tell = [&](bool& what) {
+        const std::lock_guard lock(mutex);
+        what = true;
+        changed.notify_all();
+    };
+    WriteResult firstResult, secondResult;
+    auto waitAfterTheBytes = [&](const std::string& call) {
+        if (call != "truncate")
+            return;
+        tell(firstWrote);
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return secondAsked || secondDone; });
+    };
+    std::thread first([&] {
+        {
+            SystemCallLog log(waitAfterTheBytes);
+            firstResult = platform::ReplaceFileContent(path, longer);
+        }
+        tell(firstDone);
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return firstWrote || firstDone; });
+    }
+    std::thread second([&] {
+        {
+            SystemCallLog log([&](const std::string& call) {
+                if (call == "lock")
+                    tell(secondAsked);
+            });
+            secondResult = platform::ReplaceFileContent(path, shorter);
+        }
+        tell(secondDone);
+    });
+    first.join();
+    second.join();
+
+    EXPECT_TRUE(firstResult);
+    EXPECT_TRUE(secondResult);
+    for (const char* name : {"Autorun.auf", "Second.auf"}) {
+        const std::string found = folder.Read(name);
+        EXPECT_TRUE(found == shorter) << name << " holds " << found.size() << " bytes, from "
+                                      << found.substr(0, 1) << " to " << found.substr(found.size() - 3, 1);
+    }
+}
+#endif
 
 }  // namespace
