@@ -247,7 +247,7 @@ std::optional<std::string> ReplaceThroughTemporary(const Target& target, std::st
     std::wstring temporaryPath;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = TemporaryName(Narrow(target.name));
+        temporary = TemporaryName(Narrow(target.name).value_or(std::string()));
         temporaryPath = target.folder + (target.folder.back() == L'\\' ? L"" : L"\\") + Wide(temporary);
         // CREATE_NEW fails on any name that is taken, a link's included.
         file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,

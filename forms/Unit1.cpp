@@ -20,6 +20,7 @@
 #include "Fonts.h"
 #include "LanguageFile.h"
 #include "MenuPreview.h"
+#include "Platform.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -239,9 +240,17 @@ void TForm1::FormCreate()
     // The one place the BaseDirectory is set: at start and on New. On New a
     // folder that has gone since keeps the BaseDirectory it had.
     const auto baseDirectory = RunStartUpSequence(w_.model, w_.language, w_.codePage.Leads(), w_.baseDirectory);
-    if (!baseDirectory)
+    if (!baseDirectory) {
+        // UTF-8, so that a name the code page cannot write is named all the same.
+        if (const auto outside = platform::CurrentDirectoryOutsideCodePage())
+            throw std::runtime_error("The name of the folder \"" + *outside
+                                     + "\" that Varnadel was started in has characters that the system's code page ("
+                                     + w_.codePage.Name().toStdString()
+                                     + ") cannot write, and Varnadel keeps its files below that folder, so it cannot "
+                                       "start. Move Varnadel to a folder whose name that code page can write");
         throw std::runtime_error("The folder Varnadel was started in cannot be found (it may have been removed). "
                                  "Varnadel keeps its files below that folder, so it cannot start");
+    }
     w_.baseDirectory = *baseDirectory;
     ApplyLanguageCaptions();
 }

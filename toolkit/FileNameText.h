@@ -8,6 +8,7 @@
 
 #include "AnsiCodePage.h"
 
+// On Windows a character the code page lacks becomes "?", which names no file.
 std::string FileNameBytes(const QString& name);
 QString FileNameText(std::string_view bytes);
 
