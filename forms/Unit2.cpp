@@ -90,6 +90,9 @@ void TForm2::CreateControls()
     PPutF->setText(QStringLiteral("-->                         &Font"));
     PPutF->setAccessibleName(QStringLiteral("Path font"));
 
+    for (QPushButton* button : {Fon, POpys, PPut, FonF, PPopF, PPutF})
+        LeaveCaptionTheButtonsHeight(button);
+
     Shape1 = new Shape(this, At("Shape1"));
     Shape1->SetFilled(true);
     Shape3 = new Shape(this, At("Shape3"));
