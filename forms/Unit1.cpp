@@ -417,7 +417,12 @@ void TForm1::BitBtn1Click()
     if (!w_.toolkit.RunFileDialog(this, OD1))
         return;
     const std::string path = FileNameBytes(OD1.fileName);
-    if (const auto refusal = LanguageChoiceRefusal(path)) {
+    // On Windows the bytes would name another file, or none.
+    const auto refusal = FileNameBytesHold(OD1.fileName) ? LanguageChoiceRefusal(path)
+                                                         : std::optional<std::string>(
+                                                               "its name has characters that the system's code page "
+                                                               "cannot write");
+    if (refusal) {
         w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: %2")
                                        .arg(OD1.fileName, QString::fromStdString(*refusal)));
         return;

@@ -13,6 +13,16 @@ std::string FileNameBytes(const QString& name)
 #endif
 }
 
+bool FileNameBytesHold(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return FileNameText(FileNameBytes(name)) == name;
+#else
+    Q_UNUSED(name);
+    return true;
+#endif
+}
+
 QString FileNameText(std::string_view bytes)
 {
     QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
