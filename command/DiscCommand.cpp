@@ -23,6 +23,7 @@
 #include "ProjectFiles.h"
 #include "ReplaceFile.h"
 #include "StartUp.h"
+#include "TextOutput.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void Interrupt(int) { interrupted = true; }
 
 void Say(std::FILE* to, const QString& text)
 {
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), to);
+    WriteLine(to, text);
 }
 
 int Usage(const QString& problem)
@@ -157,7 +158,12 @@ int main(int argc, char* argv[])
 
     const std::optional<std::string> baseDirectory = folder ? folder : platform::CurrentDirectory();
     if (!baseDirectory) {
-        Say(stderr, QStringLiteral("varnadel-disc: the current folder cannot be found (was it removed?); name FOLDER"));
+        if (const auto outside = platform::CurrentDirectoryOutsideCodePage())
+            Say(stderr, QStringLiteral("varnadel-disc: the name of the current folder \"%1\" has characters that the "
+                                       "system's code page cannot write; move it to a folder whose name it can write")
+                            .arg(QString::fromUtf8(*outside)));
+        else
+            Say(stderr, QStringLiteral("varnadel-disc: the current folder cannot be found (was it removed?); name FOLDER"));
         return kProblems;
     }
     const Project project(*baseDirectory);

@@ -64,8 +64,10 @@ std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)
     std::vector<std::string> names;
     do {
         const std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..")
-            names.push_back(Narrow(name));
+        // A name the code page cannot write is left out: no stored name can be it.
+        const auto narrow = Narrow(name);
+        if (name != L"." && name != L".." && narrow)
+            names.push_back(*narrow);
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
@@ -85,7 +87,8 @@ std::string ResolvedPath(const std::string& path)
         }
         full.resize(length);
     }
-    return KindOf(Narrow(full)) == FileKind::Missing ? std::string() : Narrow(full);
+    const auto narrow = Narrow(full);
+    return !narrow || KindOf(*narrow) == FileKind::Missing ? std::string() : *narrow;
 }
 
 #else

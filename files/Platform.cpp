@@ -20,7 +20,9 @@ namespace platform {
 
 #ifdef _WIN32
 
-std::optional<std::string> CurrentDirectory()
+namespace {
+
+std::optional<std::wstring> WideCurrentDirectory()
 {
     std::wstring wide;
     for (DWORD size = GetCurrentDirectoryW(0, nullptr);;) {
@@ -32,10 +34,31 @@ std::optional<std::string> CurrentDirectory()
             return std::nullopt;
         if (length < size) {
             wide.resize(length);
-            return Narrow(wide);
+            return wide;
         }
         size = length;  // the directory changed in between; this is the size it needs now
     }
+}
+
+}  // namespace
+
+std::optional<std::string> CurrentDirectory()
+{
+    const auto wide = WideCurrentDirectory();
+    return wide ? Narrow(*wide) : std::nullopt;
+}
+
+std::optional<std::string> CurrentDirectoryOutsideCodePage()
+{
+    const auto wide = WideCurrentDirectory();
+    if (!wide || Narrow(*wide))
+        return std::nullopt;
+    const int length = static_cast<int>(wide->size());
+    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide->data(), length, nullptr, 0,
+                                                                  nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide->data(), length, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    return utf8;
 }
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)
@@ -106,6 +129,11 @@ std::optional<std::string> CurrentDirectory()
         buffer.resize(buffer.size() * 2);
     }
     return std::string(buffer.data());
+}
+
+std::optional<std::string> CurrentDirectoryOutsideCodePage()
+{
+    return std::nullopt;  // a name here is bytes, whatever they are
 }
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)

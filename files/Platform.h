@@ -18,8 +18,14 @@ inline constexpr char kSeparator = '/';
 #endif
 
 // The process's current directory exactly as the system reports it, never cut;
-// nothing when the system cannot give it (its folder was removed, say).
+// nothing when the system cannot give it (its folder was removed, say) or, on
+// Windows, when the ANSI code page cannot write its name.
 [[nodiscard]] std::optional<std::string> CurrentDirectory();
+
+// The current directory in UTF-8, for a message, when it is there but the ANSI
+// code page cannot write its name (Windows only; elsewhere names are bytes and
+// this is always nothing).
+[[nodiscard]] std::optional<std::string> CurrentDirectoryOutsideCodePage();
 
 // A file opened for reading. Only a regular file opens: a folder, device,
 // pipe or socket "cannot be opened", so a reader can never block or run forever.

@@ -158,12 +158,14 @@ void RemoveLeftovers(const Target& target)
     HANDLE search = FindFirstFileW(InFolder(target.folder, L"." + target.name + L".*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
-    const std::string name = Narrow(target.name);
+    const std::optional<std::string> name = Narrow(target.name);
+    if (!name)
+        return;
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     do {
         if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-            && IsTemporaryNameOf(Narrow(found.cFileName), name) && Ticks(found.ftLastWriteTime) + kLeftoverAge < Ticks(now))
+            && IsTemporaryNameOf(Narrow(found.cFileName).value_or(std::string()), *name) && Ticks(found.ftLastWriteTime) + kLeftoverAge < Ticks(now))
             DeleteFileW(InFolder(target.folder, found.cFileName).c_str());
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -277,7 +279,7 @@ std::unique_ptr<OpenedSave> OpenThroughTemporary(const Target& target, std::uint
     std::wstring temporaryPath;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < kNameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = TemporaryName(Narrow(target.name));
+        temporary = TemporaryName(Narrow(target.name).value_or(std::string()));
         temporaryPath = InFolder(target.folder, Wide(temporary));
         // CREATE_NEW fails on any name that is taken, a link's included.
         file = CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,

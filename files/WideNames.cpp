@@ -13,11 +13,21 @@ std::wstring Wide(const std::string& bytes)
     return wide;
 }
 
-std::string Narrow(const std::wstring& wide)
+std::optional<std::string> Narrow(const std::wstring& wide)
 {
     const int length = static_cast<int>(wide.size());
-    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    // UTF-8 writes every character and takes neither the flag nor the question.
+    const bool utf8 = GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    BOOL substituted = FALSE;
+    BOOL* asked = utf8 ? nullptr : &substituted;
+    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, flags, wide.data(), length, nullptr, 0,
+                                                                   nullptr, asked)),
+                      '\0');
+    WideCharToMultiByte(CP_ACP, flags, wide.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                        asked);
+    if (substituted)
+        return std::nullopt;
     return bytes;
 }
 

@@ -4,12 +4,17 @@
 #pragma once
 
 #ifdef _WIN32
+#include <optional>
 #include <string>
 
 namespace platform {
 
 std::wstring Wide(const std::string& bytes);
-std::string Narrow(const std::wstring& wide);
+
+// Nothing when the code page cannot write a character of the name: the narrow
+// calls would put a look-alike in its place ("Lodz" for "Łódź"), which names
+// another file.
+std::optional<std::string> Narrow(const std::wstring& wide);
 
 }  // namespace platform
 #endif

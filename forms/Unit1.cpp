@@ -23,6 +23,7 @@
 #include "LanguageFile.h"
 #include "MenuPreview.h"
 #include "ProjectBackup.h"
+#include "Platform.h"
 #include "ProjectFiles.h"
 #include "StartUp.h"
 #include "Unit2.h"
@@ -243,9 +244,17 @@ void TForm1::FormCreate()
     // The one place the BaseDirectory is set: at start and on New. On New a
     // folder that has gone since keeps the BaseDirectory it had.
     const auto baseDirectory = RunStartUpSequence(w_.model, w_.language, w_.codePage.Leads(), w_.baseDirectory);
-    if (!baseDirectory)
+    if (!baseDirectory) {
+        // UTF-8, so that a name the code page cannot write is named all the same.
+        if (const auto outside = platform::CurrentDirectoryOutsideCodePage())
+            throw std::runtime_error("The name of the folder \"" + *outside
+                                     + "\" that Varnadel was started in has characters that the system's code page ("
+                                     + w_.codePage.Name().toStdString()
+                                     + ") cannot write, and Varnadel keeps its files below that folder, so it cannot "
+                                       "start. Move Varnadel to a folder whose name that code page can write");
         throw std::runtime_error("The folder Varnadel was started in cannot be found (it may have been removed). "
                                  "Varnadel keeps its files below that folder, so it cannot start");
+    }
     w_.baseDirectory = *baseDirectory;
     ApplyLanguageCaptions();
 }
@@ -416,7 +425,12 @@ void TForm1::BitBtn1Click()
     // drive letter, a renamed folder) keeps its language.
     const auto below = RelativePathBelowFolder(OD1.fileName, FileNameText(w_.baseDirectory));
     const std::string remembered = below ? FileNameBytes(QDir::toNativeSeparators(*below)) : path;
-    if (const auto refusal = LanguageChoiceRefusal(remembered)) {
+    // On Windows the bytes would name another file, or none.
+    const auto refusal = FileNameBytesHold(OD1.fileName) ? LanguageChoiceRefusal(remembered)
+                                                         : std::optional<std::string>(
+                                                               "its name has characters that the system's code page "
+                                                               "cannot write");
+    if (refusal) {
         w_.toolkit.ShowError(this, QStringLiteral("The language file \"%1\" cannot be chosen: %2")
                                        .arg(OD1.fileName, QString::fromStdString(*refusal)));
         return;

@@ -87,6 +87,9 @@ void TForm2::CreateControls()
     PPutF->setText(QStringLiteral("-->                         &Font"));
     PPutF->setAccessibleName(QStringLiteral("Path font"));
 
+    for (QPushButton* button : {Fon, POpys, PPut, FonF, PPopF, PPutF})
+        LeaveCaptionTheButtonsHeight(button);
+
     const PlayerScreenParts sample = MakePlayerScreen(this, kPlaces, kSampleNames);
     Shape1 = sample.background;
     Shape1->SetFilled(true);

@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
         program.menuEditor->show();
         return application.exec();
     } catch (const std::exception& error) {
-        toolkit.ShowError(nullptr, QString::fromLocal8Bit(error.what()));
+        toolkit.ShowError(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
 }

@@ -57,28 +57,12 @@ if [ -e "$prefix/.complete" ]; then
     exit 0
 fi
 
-# apt-get source needs a deb-src entry for this Debian release.
-if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Adding the deb-src entry for $codename" >&2
-    "${sudo[@]}" tee /etc/apt/sources.list.d/varnadel-deb-src.sources >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update -q >&2
-fi
-
 work=$prefix.work
 rm -rf "$work" "$prefix"
 # The source and build folders (some 2 GB) go whether the build succeeds or not.
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work"
-(cd "$work" && apt-get source -q "qt6-base=$version" >&2)
+scripts/fetch-debian-source.sh "qt6-base=$version" "$work"
 source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
 
 echo "Building Qt $version for Windows in $work (a one-off of some minutes)" >&2

@@ -5,9 +5,21 @@
 std::string FileNameBytes(const QString& name)
 {
 #ifdef Q_OS_WIN
-    return name.toLocal8Bit().toStdString();
+    // Not toLocal8Bit, which writes a look-alike for a character the code page
+    // lacks, naming another file; "?" is in no Windows file name.
+    return AnsiCodePage::ForSystem().ToBytes(name);
 #else
     return QFile::encodeName(name).toStdString();
+#endif
+}
+
+bool FileNameBytesHold(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return FileNameText(FileNameBytes(name)) == name;
+#else
+    Q_UNUSED(name);
+    return true;
 #endif
 }
 

@@ -8,7 +8,11 @@
 
 #include "AnsiCodePage.h"
 
+// On Windows a character the code page lacks becomes "?", which names no file.
 std::string FileNameBytes(const QString& name);
+// Whether FileNameBytes keeps every character of the name: on Windows whether
+// the ANSI code page can write them all, elsewhere always.
+bool FileNameBytesHold(const QString& name);
 QString FileNameText(std::string_view bytes);
 
 // A name stored in the code page, as a programme path of the project is, in

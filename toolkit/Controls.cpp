@@ -166,6 +166,16 @@ QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop)
     return button;
 }
 
+void LeaveCaptionTheButtonsHeight(QPushButton* button)
+{
+#ifdef Q_OS_WIN
+    // A style sheet's box keeps the native frame and drops the style's margins inside it.
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+#else
+    Q_UNUSED(button);  // the styles here leave a caption its font's height
+#endif
+}
+
 void SetInertCaption(QAbstractButton* button, const QString& caption)
 {
     ShowAsStaticText(button);

@@ -58,6 +58,11 @@ QColor ReadableBlackText();
 QPushButton* MakeButton(QWidget* parent, const Place& place, bool tabStop);
 void SetPicture(QAbstractButton* button, const char* themeName, QStyle::StandardPixmap fallback);
 
+// A push button lower than its font and a button's frame: its caption gets the
+// whole inside of the frame, where the Windows style would keep margins and cut
+// the caption's descenders and underlined letter. Its place stays as it is.
+void LeaveCaptionTheButtonsHeight(QPushButton* button);
+
 // A label with a single black border that wraps its text inside a fixed box.
 QLabel* MakeStaticText(QWidget* parent, const Place& place);
 

@@ -26,6 +26,17 @@ void AddCopyShortcut(QMessageBox& box)
 #endif
 }
 
+// Every box and dialog belongs to the window that opens it and shows above it.
+// A window that stays on top would still cover it when that window does not,
+// and the program would look frozen: while one shows, the box stays on top too.
+int RunAboveItsWindow(QDialog& box)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &box && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return box.exec();
+}
+
 // The default button answers Enter. Left to Qt, a style that puts No first
 // (GNOME's) would give No the focus, and with it Enter.
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
@@ -35,7 +46,7 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const 
     box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     AddCopyShortcut(box);
-    return box.exec();
+    return RunAboveItsWindow(box);
 }
 
 // Filters are kept in the Windows notation, "Language Files|*.lng"; Qt wants "Language Files (*.lng)".
@@ -95,7 +106,7 @@ bool QtToolkit::RunFileDialog(QWidget* parent, FileDialogRequest& dialog)
     box.setSizeGripEnabled(true);
     if (!dialog.fileName.isEmpty())
         box.selectFile(dialog.fileName);
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+    if (RunAboveItsWindow(box) != QDialog::Accepted || box.selectedFiles().isEmpty())
         return false;
     const QString chosen = box.selectedFiles().constFirst();
     if (dialog.pathMustExist && !QFileInfo(chosen).absoluteDir().exists())
@@ -113,7 +124,7 @@ bool QtToolkit::RunColourDialog(QWidget* parent, QColor& colour)
     SetCustomColours(customColours_);
     QColorDialog box(colour, parent);
     box.setOption(QColorDialog::DontUseNativeDialog);
-    const bool accepted = box.exec() == QDialog::Accepted;
+    const bool accepted = RunAboveItsWindow(box) == QDialog::Accepted;
     if (accepted) {
         colour = box.selectedColor();
         customColours_ = CustomColours();

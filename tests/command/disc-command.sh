@@ -101,4 +101,26 @@ for wrong in "" "image" "check -o x.iso" "check a b" "burn" "check --force"; do
 done
 run "$command" --help
 [ "$status" = 0 ] && grep -q 'varnadel-disc check' stdout || fail "--help"
+
+# Redirected, the texts are the system's bytes: on Windows the ANSI code page's
+# (1252 under Wine's C.UTF-8), which a script reads, elsewhere the locale's.
+sed -i 's/Player/Missing/' Project/autorun.inf
+if [ ${#launcher[@]} -gt 0 ]; then
+    printf '%s' "Z:${work//\//\\}\\Languages\\German.lng" >Settings.auf
+    encoding=CP1252
+else
+    printf '%s' "$work/Languages/German.lng" >Settings.auf
+    encoding=UTF-8
+fi
+run "$command" check
+expected=$(printf 'Das Men\xfcprogramm ist nicht auf der CD: Missing.exe' | iconv -f CP1252 -t "$encoding")
+grep -qxF "$expected" stdout || fail "not in the system's bytes: $(od -c stdout | head -5)"
+# Windows: the current folder's name is one the code page cannot write.
+if [ ${#launcher[@]} -gt 0 ]; then
+    mkdir "$work/Łódź-Ж"
+    (cd "$work/Łódź-Ж" && run "$command" check
+     [ "$status" = 1 ] || fail "check in a folder the code page cannot write exited $status"
+     named=$(printf '\\?\xf3d?-?" has characters that the system'"'"'s code page cannot write')
+     grep -qF "$named" "$work/stderr" || fail "no clear message: $(cat "$work/stderr")")
+fi
 echo "varnadel-disc behaves"

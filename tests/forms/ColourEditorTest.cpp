@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 #include <array>
@@ -172,6 +173,23 @@ TEST_F(ColourEditor, ShowingCaptionsFromTheTableAndTheMenuEditorButOnlyWhenHidde
     EXPECT_FALSE(form().isVisible());
     world.menuEditor->Colour->click();
     EXPECT_EQ(form().New->text(), "&Standard");
+}
+
+// The six colour buttons are lower than their font with a button's frame: the
+// style must still leave the caption the font's height inside, or it cuts the
+// descenders and the underlined letter (as the Windows style did).
+TEST_F(ColourEditor, TheSixColourButtonsLeaveTheirCaptionsTheFontsHeight)
+{
+    ShowForm();
+    for (QPushButton* button : {form().Fon, form().POpys, form().PPut, form().FonF, form().PPopF, form().PPutF}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(inside.height(), QFontMetrics(button->font()).height()) << button->objectName().toStdString();
+        EXPECT_TRUE(button->rect().contains(inside)) << button->objectName().toStdString();
+    }
 }
 
 struct ColourButton {

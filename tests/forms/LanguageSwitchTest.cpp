@@ -13,6 +13,10 @@
 #include "Platform.h"
 #include "World.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 using Kind = ScriptedToolkit::Kind;
@@ -443,6 +447,29 @@ TEST(MovedFolder, StartsInTheLanguageChosenBelowIt)
     fs::current_path(folder.parent_path());
     fs::rename(moved, folder);
     fs::current_path(folder);
+}
+
+// Windows: a file whose name the ANSI code page cannot write is refused by
+// name; its look-alike beside it ("L\u00f3dz.lng") is neither read nor remembered.
+TEST_F(LanguageSwitch, AFileTheCodePageCannotNameIsRefused)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "file names are bytes here, whatever they are";
+#else
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the name is chosen for code page 1252";
+    world.folder.Write("Languages/L\xf3" "dz.lng", "&Neu\r\n");
+    const QString chosen = QString::fromStdString(world.File("Languages/")) + QStringLiteral("\u0141\u00f3d\u017a.lng");
+    world.toolkit.fileAnswers = {chosen};
+    form().BitBtn1Click();
+    EXPECT_EQ(form().New->text(), "&New");
+    EXPECT_FALSE(world.folder.Exists("Settings.auf"));
+    const auto errors = world.toolkit.TextsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], QStringLiteral("The language file \"%1\" cannot be chosen: its name has characters that the "
+                                        "system's code page cannot write.").arg(chosen))
+        << errors[0].toStdString();
+#endif
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include <QToolButton>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "Keyboard.h"
 #include "PlacedAsTable.h"
 #include "World.h"
@@ -397,6 +401,61 @@ TEST(MenuEditorStart, InAFolderThatWasRemovedSaysSoAndGoesNoFurther)
         EXPECT_NE(std::string(error.what()).find("cannot be found"), std::string::npos) << error.what();
     }
 }
+
+// Windows: a folder whose name the ANSI code page cannot write. The narrow name
+// would be a look-alike ("L\u00f3dz" for "\u0141\u00f3d\u017a"), another
+// folder, where a Save would land; the start says so and writes nothing anywhere.
+struct UnwritableFolderCase {
+    const char* name;
+    const char8_t* folder;     // the start is in its subfolder v
+    const char8_t* lookAlike;  // made beforehand with a project folder, empty for none
+};
+
+void PrintTo(const UnwritableFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class MenuEditorStartIn : public ::testing::TestWithParam<UnwritableFolderCase> {};
+
+TEST_P(MenuEditorStartIn, AFolderTheCodePageCannotWriteSaysSoAndWritesNothing)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "file names are bytes here, whatever they are";
+#else
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the names are chosen for code page 1252";
+    TempFolder folder;
+    const std::filesystem::path start = folder.Path() / GetParam().folder / "v";
+    std::filesystem::create_directories(start);
+    if (*GetParam().lookAlike)
+        std::filesystem::create_directories(folder.Path() / GetParam().lookAlike / "v" / "Project" / "Autorun");
+    std::filesystem::current_path(start);
+    ScriptedToolkit toolkit;
+    try {
+        Program program(toolkit, AnsiCodePage("windows-1252"));
+        ADD_FAILURE() << "the program started where it cannot name its files";
+    } catch (const std::runtime_error& error) {
+        const std::string text = error.what();
+        const std::u8string named = start.u8string();
+        EXPECT_NE(text.find(std::string(named.begin(), named.end())), std::string::npos) << text;
+        EXPECT_NE(text.find("(windows-1252) cannot write"), std::string::npos) << text;
+        EXPECT_NE(text.find("Move Varnadel to a folder whose name that code page can write"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(toolkit.shown.empty());
+    std::filesystem::current_path(folder.Path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        const std::u8string written = entry.path().u8string();
+        EXPECT_TRUE(entry.is_directory()) << "written: " << std::string(written.begin(), written.end());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(start));
+    if (*GetParam().lookAlike)
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / GetParam().lookAlike / "v" / "Project" / "Autorun"));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MenuEditorStartIn,
+    ::testing::Values(UnwritableFolderCase{"PolishAndCyrillic", u8"\u0141\u00f3d\u017a-\u0416", u8""},
+                      UnwritableFolderCase{"BesideItsLookAlike", u8"\u0141\u00f3d\u017a", u8"L\u00f3dz"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuEditor, SectionEditorOpensWithoutQuestionWhenSaved)
 {

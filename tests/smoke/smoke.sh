@@ -3,11 +3,12 @@
 # appears with the right title and that closing it ends the program: once in
 # a folder with the shipped languages, once in an empty folder, where it must
 # create no file, once in Ukrainian under a Ukrainian locale, once in a
-# folder removed before the start, where only an error box appears, and once
-# with Settings.auf naming the program's own environment, a file whose size
-# reads as 0, which must be read once to its end and never hang; the window
-# class is varnadel. --help and --version answer without any display (other
-# arguments: arguments.sh).
+# folder removed before the start (on Windows: one whose name the code page
+# cannot write), where only an error box appears, and once with Settings.auf
+# naming the program's own environment, a file whose size reads as 0, which
+# must be read once to its end and never hang; the window class is varnadel.
+# --help and --version answer without any display (other arguments:
+# arguments.sh).
 # Usage: smoke.sh PROGRAM LANGUAGES_FOLDER [LAUNCHER...]   (run inside with-x-server.sh)
 # A launcher (e.g. Wine) is the command that PROGRAM is started with.
 set -euo pipefail
@@ -90,6 +91,16 @@ if [ ${#launcher[@]} -eq 0 ]; then
     printf '#!/bin/sh\nexec env -i %s LONG=%0600d "%s"\n' "${passed[*]@Q}" 0 "$program" >"$work/start-with-long-environment"
     chmod +x "$work/start-with-long-environment"
     expect_window "$work/start-with-long-environment" "$work/pseudo" 'Varnadel 1\.6 \[\]'
+fi
+
+# Windows: a folder whose name the ANSI code page (1252 under Wine's C.UTF-8)
+# cannot write, beside the look-alike that its narrow name would be: an error
+# box, exit code 1, and no file written in either folder.
+if [ ${#launcher[@]} -gt 0 ]; then
+    mkdir -p "$work/Łódź/v" "$work/Lódz/v/Project/Autorun"
+    (export LC_ALL=C.UTF-8; expect_window "$program" "$work/Łódź/v" 'VL 1\.6' 1)
+    written=$(find "$work/Łódź" "$work/Lódz" -type f)
+    [ -z "$written" ] || fail "a start in a folder the code page cannot write wrote: $written"
 fi
 if [ -n "$(ls -A "$work/empty")" ]; then
     echo "the program created files in an empty folder: $(ls -A "$work/empty")"
