@@ -29,6 +29,9 @@ cp "$qt"/translations/qtbase_*.qm "$folder/translations/"
 # Windows users open text files with Notepad, which wants CR LF.
 text() { sed 's/$/\r/' "$1" >"$2"; }
 text data/windows/README.txt "$folder/README.txt"
+# The guide that F1 opens beside the program, with the pages it links to and its pictures.
+mkdir -p "$folder/docs"
+cp docs/using.md docs/disc.md docs/language-files.md docs/*.png "$folder/docs/"
 cp "$qt"/bin/Qt6{Core,Gui,Widgets}.dll "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
@@ -61,6 +64,7 @@ rm -f "$package/$name.zip"
 # Every DLL a shipped file needs is in the zip or part of Windows.
 unzip -q "$package/$name.zip" -d "$scratch"
 unpacked=$scratch/$name
+[ -e "$unpacked/docs/using.md" ] || fail "the zip lacks the guide that F1 opens"
 for file in $(find "$unpacked" -name '*.exe' -o -name '*.dll'); do
     for dll in $(x86_64-w64-mingw32-objdump -p "$file" | awk '/DLL Name/ {print $3}'); do
         [[ -e $unpacked/$dll || ${dll,,} == api-ms-* ]] || [ -e "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/${dll,,}" ] ||

@@ -65,4 +65,31 @@ mkdir -p "$(dirname "$prefix")"
     fi
 ) 9>"$prefix.lock"
 
-[ $# -eq 0 ] || exec "$wine" "$@" </dev/null
+[ $# -gt 0 ] || exit 0
+# Under load, Wine at times fails around a program rather than in it: its
+# loader trips an assertion of the system's dynamic linker as the process ends
+# ("Inconsistency detected by ld.so: dl-fini.c"), or the process ends before
+# the program runs at all. A test program's run of its own cases (nothing
+# signals it, nothing reads its terminal) that failed so, having run no case
+# or passed them all, is run once more; anything else is the program's own.
+case " $* " in
+    *" --gtest_filter="*) [ ! -t 1 ] && [ ! -t 2 ] || exec "$wine" "$@" </dev/null ;;
+    *) exec "$wine" "$@" </dev/null ;;
+esac
+errors=$(mktemp)
+output=$(mktemp)
+trap 'rm -f "$errors" "$output"' EXIT
+for attempt in 1 2; do
+    status=0
+    "$wine" "$@" </dev/null 2>"$errors" >"$output" || status=$?
+    cat "$output"
+    cat "$errors" >&2
+    if [ "$status" -eq 0 ] || [ "$attempt" -eq 2 ]; then
+        exit "$status"
+    fi
+    if grep -q '^\[ RUN      \]' "$output" && ! { grep -q '^Inconsistency detected by ld.so: dl-fini\.c' "$errors" &&
+                                                   grep -q '^\[  PASSED  \]' "$output" && ! grep -q '^\[  FAILED  \]' "$output"; }; then
+        exit "$status"
+    fi
+    echo "wine-run.sh: Wine failed around the program (exit code $status); running it once more" >&2
+done
