@@ -268,4 +268,38 @@ TEST_F(DiscImage, AnImageInASiblingFolderOfTheSameStemIsMade)
     EXPECT_TRUE(folder.Exists("Project2/disc.iso"));
 }
 
+// Sets the process's umask for a scope and gives the old one back after.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : before_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(before_); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t before_;
+};
+
+mode_t ModeOf(const fs::path& file)
+{
+    struct stat information {};
+    return ::stat(file.c_str(), &information) == 0 ? information.st_mode & 07777 : 0;
+}
+
+// A new image is a file like any other the user makes, readable by the burning
+// tool run as another user: 0666 less the umask. An image made again keeps
+// the mode the user gave it.
+TEST_F(DiscImage, ANewImageHasTheUsualModeAndAnImageMadeAgainKeepsItsOwn)
+{
+    const UmaskScope usual(022);
+    fs::create_directory(folder.Path() / "out");
+    ASSERT_EQ(MakeDiscImage(Disc(), Image().string(), "L", nullptr).result, ImageResult::Made);
+    EXPECT_EQ(ModeOf(Image()), 0644u);
+
+    ASSERT_EQ(::chmod(Image().c_str(), 0604), 0);
+    ASSERT_EQ(MakeDiscImage(Disc(), Image().string(), "L", nullptr).result, ImageResult::Made);
+    EXPECT_EQ(ModeOf(Image()), 0604u);
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -229,5 +230,58 @@ TEST_F(DiscWindowTest, TakesTheDesktopsFont)
     EXPECT_EQ(shown.family(), larger.family());
     EXPECT_NE(menuEditor.pointSizeF(), larger.pointSizeF());
 }
+
+// Windows takes open= up to its first blank: a player in a folder with a
+// blank in its name starts only when quoted. The check reads the quoted
+// value as the player, and the window shows it again as written.
+TEST_F(DiscWindowTest, APlayerPathWithABlankIsWrittenQuotedAndFoundOnTheDisc)
+{
+    world.folder.Write("Project/My Player/Start Menu.exe", "MZ");
+    Open();
+    Answer("Project/My Player/Start Menu.exe");
+    Click(form().BrowsePlayer);
+    Click(form().WriteAutorun);
+    EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nopen=\"My Player\\Start Menu.exe\"\r\n");
+    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
+
+    form().close();
+    Open();
+    EXPECT_EQ(form().EPlayer->text(), "\"My Player\\Start Menu.exe\"");
+    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
+}
+
+#ifdef VARNADEL_DISC_IMAGE
+// Closing the window, as by its title bar, while an image is made: the job
+// is cancelled, nothing is left in the image's folder, no box comes, and the
+// window opened again can make an image.
+TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
+{
+    std::atomic<bool> cancelled = false;
+    // Holds the image at its start until it is cancelled.
+    form().makeImage = [&cancelled](const std::string& disc, const std::string& image, const std::string& label,
+                                    const ImageProgress& progress) {
+        return MakeDiscImage(disc, image, label, [&](std::uint64_t written, std::uint64_t total) {
+            while (progress(written, total))
+                std::this_thread::yield();
+            cancelled = true;
+            return false;
+        });
+    };
+    Open();
+    Answer("out/disc.iso");
+    Click(form().MakeImage);
+    ASSERT_TRUE(form().Making());
+    form().close();
+    EXPECT_FALSE(form().isVisible());
+    ASSERT_TRUE(WaitForImage());
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
+    EXPECT_EQ(world.toolkit.shown.size(), 1u);  // the file dialog only
+
+    Open();
+    EXPECT_TRUE(form().MakeImage->isEnabled());
+    EXPECT_FALSE(form().Cancel->isEnabled());
+}
+#endif
 
 }  // namespace
