@@ -280,10 +280,15 @@ private:
     mode_t before_;
 };
 
-mode_t ModeOf(const fs::path& file)
+// The file's permission bits in octal, "0644", as a user reads them.
+std::string ModeOf(const fs::path& file)
 {
     struct stat information {};
-    return ::stat(file.c_str(), &information) == 0 ? information.st_mode & 07777 : 0;
+    if (::stat(file.c_str(), &information) != 0)
+        return "none";
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(information.st_mode & 07777));
+    return octal;
 }
 
 // A new image is a file like any other the user makes, readable by the burning
@@ -294,11 +299,11 @@ TEST_F(DiscImage, ANewImageHasTheUsualModeAndAnImageMadeAgainKeepsItsOwn)
     const UmaskScope usual(022);
     fs::create_directory(folder.Path() / "out");
     ASSERT_EQ(MakeDiscImage(Disc(), Image().string(), "L", nullptr).result, ImageResult::Made);
-    EXPECT_EQ(ModeOf(Image()), 0644u);
+    EXPECT_EQ(ModeOf(Image()), "0644");
 
     ASSERT_EQ(::chmod(Image().c_str(), 0604), 0);
     ASSERT_EQ(MakeDiscImage(Disc(), Image().string(), "L", nullptr).result, ImageResult::Made);
-    EXPECT_EQ(ModeOf(Image()), 0604u);
+    EXPECT_EQ(ModeOf(Image()), "0604");
     EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
 }
 

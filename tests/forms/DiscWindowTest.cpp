@@ -9,6 +9,7 @@
 #include <QTest>
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "DiscWindow.h"
@@ -246,7 +247,7 @@ TEST_F(DiscWindowTest, APlayerPathWithABlankIsWrittenQuotedAndFoundOnTheDisc)
 
     form().close();
     Open();
-    EXPECT_EQ(form().EPlayer->text(), "\"My Player\\Start Menu.exe\"");
+    EXPECT_EQ(form().EPlayer->text().toStdString(), "\"My Player\\Start Menu.exe\"");
     EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
 }
 
@@ -256,14 +257,15 @@ TEST_F(DiscWindowTest, APlayerPathWithABlankIsWrittenQuotedAndFoundOnTheDisc)
 // window opened again can make an image.
 TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
 {
-    std::atomic<bool> cancelled = false;
+    // Shared with the image's thread, which a failed test leaves to the window's end.
+    const auto cancelled = std::make_shared<std::atomic<bool>>(false);
     // Holds the image at its start until it is cancelled.
-    form().makeImage = [&cancelled](const std::string& disc, const std::string& image, const std::string& label,
-                                    const ImageProgress& progress) {
+    form().makeImage = [cancelled](const std::string& disc, const std::string& image, const std::string& label,
+                                   const ImageProgress& progress) {
         return MakeDiscImage(disc, image, label, [&](std::uint64_t written, std::uint64_t total) {
             while (progress(written, total))
                 std::this_thread::yield();
-            cancelled = true;
+            *cancelled = true;
             return false;
         });
     };
@@ -274,7 +276,7 @@ TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
     form().close();
     EXPECT_FALSE(form().isVisible());
     ASSERT_TRUE(WaitForImage());
-    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(*cancelled);
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
     EXPECT_EQ(world.toolkit.shown.size(), 1u);  // the file dialog only
 
