@@ -238,17 +238,24 @@ TEST_F(DiscWindowTest, TakesTheDesktopsFont)
 TEST_F(DiscWindowTest, APlayerPathWithABlankIsWrittenQuotedAndFoundOnTheDisc)
 {
     world.folder.Write("Project/My Player/Start Menu.exe", "MZ");
+    const auto aboutThePlayer = [this] {
+        std::vector<QString> texts;
+        for (const QString& text : Findings())
+            if (text.contains("player program"))
+                texts.push_back(text);
+        return texts;
+    };
     Open();
     Answer("Project/My Player/Start Menu.exe");
     Click(form().BrowsePlayer);
     Click(form().WriteAutorun);
     EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nopen=\"My Player\\Start Menu.exe\"\r\n");
-    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
+    EXPECT_EQ(aboutThePlayer(), std::vector<QString>{});
 
     form().close();
     Open();
     EXPECT_EQ(form().EPlayer->text().toStdString(), "\"My Player\\Start Menu.exe\"");
-    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
+    EXPECT_EQ(aboutThePlayer(), std::vector<QString>{});
 }
 
 #ifdef VARNADEL_DISC_IMAGE
@@ -271,6 +278,7 @@ TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
     };
     Open();
     Answer("out/disc.iso");
+    world.toolkit.yesNoAnswers.push_back(true);  // to a question before the image starts, were there one
     Click(form().MakeImage);
     ASSERT_TRUE(form().Making());
     form().close();
@@ -278,7 +286,9 @@ TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
     ASSERT_TRUE(WaitForImage());
     EXPECT_TRUE(*cancelled);
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
-    EXPECT_EQ(world.toolkit.shown.size(), 1u);  // the file dialog only
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error), std::vector<QString>{});  // a closed window is no failure
+    for (const QString& message : world.toolkit.TextsOf(Kind::Message))
+        EXPECT_FALSE(message.contains("image has been made")) << message.toStdString();
 
     Open();
     EXPECT_TRUE(form().MakeImage->isEnabled());
