@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr double kMegabyte = 1024.0 * 1024.0;
+// The unit the texts name, as a DVD's 4.7 GB counts it: a DVD too large by a
+// byte would show as 4482.6 in MiB, less than the 4.7 GB it does not fit on.
+constexpr double kMegabyte = 1000.0 * 1000.0;
 
 QString Line(const LanguageTable& language, const AnsiCodePage& codePage, LanguageLine line)
 {

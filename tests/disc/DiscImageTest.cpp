@@ -268,4 +268,43 @@ TEST_F(DiscImage, AnImageInASiblingFolderOfTheSameStemIsMade)
     EXPECT_TRUE(folder.Exists("Project2/disc.iso"));
 }
 
+// Sets the process's umask for a scope and gives the old one back after.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : before_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(before_); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t before_;
+};
+
+// The file's permission bits in octal, "0644", as a user reads them.
+std::string ModeOf(const fs::path& file)
+{
+    struct stat information {};
+    if (::stat(file.c_str(), &information) != 0)
+        return "none";
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(information.st_mode & 07777));
+    return octal;
+}
+
+// A new image is a file like any other the user makes, readable by the burning
+// tool run as another user: 0666 less the umask. An image made again keeps
+// the mode the user gave it.
+TEST_F(DiscImage, ANewImageHasTheUsualModeAndAnImageMadeAgainKeepsItsOwn)
+{
+    const UmaskScope usual(022);
+    fs::create_directory(folder.Path() / "out");
+    ASSERT_EQ(MakeDiscImage(Disc(), Image().string(), "L", nullptr).result, ImageResult::Made);
+    EXPECT_EQ(ModeOf(Image()), "0644");
+
+    ASSERT_EQ(::chmod(Image().c_str(), 0604), 0);
+    ASSERT_EQ(MakeDiscImage(Disc(), Image().string(), "L", nullptr).result, ImageResult::Made);
+    EXPECT_EQ(ModeOf(Image()), "0604");
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
+}
+
 }  // namespace

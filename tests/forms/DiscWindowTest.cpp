@@ -7,7 +7,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "DiscWindow.h"
@@ -229,5 +231,69 @@ TEST_F(DiscWindowTest, TakesTheDesktopsFont)
     EXPECT_EQ(shown.family(), larger.family());
     EXPECT_NE(menuEditor.pointSizeF(), larger.pointSizeF());
 }
+
+// Windows takes open= up to its first blank: a player in a folder with a
+// blank in its name starts only when quoted. The check reads the quoted
+// value as the player, and the window shows it again as written.
+TEST_F(DiscWindowTest, APlayerPathWithABlankIsWrittenQuotedAndFoundOnTheDisc)
+{
+    world.folder.Write("Project/My Player/Start Menu.exe", "MZ");
+    const auto aboutThePlayer = [this] {
+        std::vector<QString> texts;
+        for (const QString& text : Findings())
+            if (text.contains("player program"))
+                texts.push_back(text);
+        return texts;
+    };
+    Open();
+    Answer("Project/My Player/Start Menu.exe");
+    Click(form().BrowsePlayer);
+    Click(form().WriteAutorun);
+    EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nopen=\"My Player\\Start Menu.exe\"\r\n");
+    EXPECT_EQ(aboutThePlayer(), std::vector<QString>{});
+
+    form().close();
+    Open();
+    EXPECT_EQ(form().EPlayer->text().toStdString(), "\"My Player\\Start Menu.exe\"");
+    EXPECT_EQ(aboutThePlayer(), std::vector<QString>{});
+}
+
+#ifdef VARNADEL_DISC_IMAGE
+// Closing the window, as by its title bar, while an image is made: the job
+// is cancelled, nothing is left in the image's folder, no box comes, and the
+// window opened again can make an image.
+TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
+{
+    // Shared with the image's thread, which a failed test leaves to the window's end.
+    const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    // Holds the image at its start until it is cancelled.
+    form().makeImage = [cancelled](const std::string& disc, const std::string& image, const std::string& label,
+                                   const ImageProgress& progress) {
+        return MakeDiscImage(disc, image, label, [&](std::uint64_t written, std::uint64_t total) {
+            while (progress(written, total))
+                std::this_thread::yield();
+            *cancelled = true;
+            return false;
+        });
+    };
+    Open();
+    Answer("out/disc.iso");
+    world.toolkit.yesNoAnswers.push_back(true);  // to a question before the image starts, were there one
+    Click(form().MakeImage);
+    ASSERT_TRUE(form().Making());
+    form().close();
+    EXPECT_FALSE(form().isVisible());
+    ASSERT_TRUE(WaitForImage());
+    EXPECT_TRUE(*cancelled);
+    EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Error), std::vector<QString>{});  // a closed window is no failure
+    for (const QString& message : world.toolkit.TextsOf(Kind::Message))
+        EXPECT_FALSE(message.contains("image has been made")) << message.toStdString();
+
+    Open();
+    EXPECT_TRUE(form().MakeImage->isEnabled());
+    EXPECT_FALSE(form().Cancel->isEnabled());
+}
+#endif
 
 }  // namespace

@@ -284,4 +284,78 @@ TEST(QtToolkit, ColourDialogGivesTheTakenColourAndACancelKeepsTheColourItHad)
     EXPECT_EQ(colour, QColor(0, 0, 255));
 }
 
+// Runs the toolkit's save dialog as a user would: types a name and presses
+// Save; a question about replacing a file is answered by pressing the button
+// with the text answer. Each question seen is kept in asked; the dialog
+// still open after the answer is cancelled.
+struct SaveDialogRun {
+    bool result = false;
+    QStringList asked;
+    bool keptOpen = false;  // open after the question was answered
+};
+
+SaveDialogRun SaveAs(QtToolkit& toolkit, FileDialogRequest& request, const QString& typed, const QString& answer)
+{
+    SaveDialogRun run;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        // The question is modal in its turn: it is answered from the event loop
+        // it runs. A timer of this scope, so none is left when no question came.
+        QTimer answering;
+        answering.setSingleShot(true);
+        QObject::connect(&answering, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            run.asked << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(QLatin1Char('&')) == answer)
+                    button->click();
+        });
+        answering.start(0);
+        Press(dialog, QDialogButtonBox::AcceptRole);
+        run.keptOpen = dialog->isVisible();
+        if (run.keptOpen)
+            dialog->reject();
+    });
+    run.result = toolkit.RunFileDialog(nullptr, request);
+    return run;
+}
+
+// Only opening dialogs ask nothing: a dialog for a file to write asks before
+// it replaces one, and No keeps the file and the dialog.
+TEST(QtToolkit, ASaveDialogAsksBeforeReplacingAFile)
+{
+    TempFolder folder;
+    folder.Write("out/disc.iso", "old image");
+    const QString out = QString::fromStdString(folder.Base() + "/out");
+    QtToolkit toolkit;
+    FileDialogRequest request{"Disc image...", "Disc images|*.iso", out, {}, false, false, true};
+
+    const SaveDialogRun no = SaveAs(toolkit, request, "disc.iso", "No");
+    EXPECT_FALSE(no.result);
+    ASSERT_EQ(no.asked.size(), 1);
+    EXPECT_TRUE(no.asked[0].contains("disc.iso")) << no.asked[0].toStdString();
+    EXPECT_TRUE(no.keptOpen);
+    EXPECT_TRUE(request.fileName.isEmpty());
+
+    const SaveDialogRun yes = SaveAs(toolkit, request, "disc.iso", "Yes");
+    EXPECT_TRUE(yes.result);
+    EXPECT_EQ(yes.asked.size(), 1);
+    EXPECT_EQ(request.fileName.toStdString(), QDir::toNativeSeparators(out + "/disc.iso").toStdString());
+
+    const SaveDialogRun fresh = SaveAs(toolkit, request, "new.iso", "No");
+    EXPECT_TRUE(fresh.result);
+    EXPECT_TRUE(fresh.asked.isEmpty());
+    EXPECT_EQ(request.fileName.toStdString(), QDir::toNativeSeparators(out + "/new.iso").toStdString());
+    EXPECT_EQ(folder.Read("out/disc.iso"), "old image");  // the dialog only chooses
+}
+
 }  // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+
+#include "DiscTexts.h"
+#include "FileNameText.h"
+
+namespace {
+
+// One finding of the check and what the disc window and the command say of
+// it in English. The entries' findings are left out: they say where by the
+// section and the entry, which the window's own tests show.
+struct FindingCase {
+    const char* name;
+    Finding finding;
+    const char16_t* text;
+};
+
+void PrintTo(const FindingCase& c, std::ostream* os) { *os << c.name; }
+
+// A name below the disc folder in the file system's bytes, as the check gives it.
+std::string OnDisc(const char16_t* name)
+{
+    return FileNameBytes(QString::fromUtf16(name));
+}
+
+class FindingTexts : public ::testing::TestWithParam<FindingCase> {};
+
+TEST_P(FindingTexts, SayWhatIsWrongAndWhere)
+{
+    const FindingCase& c = GetParam();
+    const LanguageTable english;
+    const ProjectModel model;
+    EXPECT_EQ(FindingText(c.finding, model, english, AnsiCodePage("windows-1252")).toStdU16String(), c.text);
+}
+
+// The sizes in MB of 1,000,000 bytes, as a DVD's 4.7 GB counts: a CD holds
+// 360,000 blocks of 2,048 bytes, a DVD 2,295,104.
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, FindingTexts,
+    ::testing::Values(
+        FindingCase{"DiscFolderMissing", {FindingKind::DiscFolderMissing, 0, 0, "", OnDisc(u"/home/user/Project")},
+                    u"The disc folder does not exist: /home/user/Project"},
+        FindingCase{"NoPlayer", {FindingKind::NoPlayer}, u"autorun.inf names no player program."},
+        FindingCase{"PlayerNotFound", {FindingKind::PlayerNotFound, 0, 0, "Start\\Men\xfc.exe"},
+                    u"The player program is not on the disc: Start\\Menü.exe"},
+        FindingCase{"IconNotFound", {FindingKind::IconNotFound, 0, 0, "menu.ico"}, u"The icon is not on the disc: menu.ico"},
+        FindingCase{"NameTooLong", {FindingKind::NameTooLong, 0, 0, "", OnDisc(u"Tools/Café")},
+                    u"This name is longer than 64 characters: \\Tools\\Café"},
+        FindingCase{"FolderTooDeep", {FindingKind::FolderTooDeep, 0, 0, "", "A/B/C/D/E/F/G/H"},
+                    u"This folder lies deeper than 8 levels: \\A\\B\\C\\D\\E\\F\\G\\H"},
+        FindingCase{"PathTooLong", {FindingKind::PathTooLong, 0, 0, "", "Long/Path.txt"},
+                    u"This path is longer than 240 characters: \\Long\\Path.txt"},
+        FindingCase{"NameWithForbiddenCharacter", {FindingKind::NameWithForbiddenCharacter, 0, 0, "", "Tools/a;b.txt"},
+                    u"This name holds a character that a disc cannot hold (* : ; ? \\): \\Tools\\a;b.txt"},
+        FindingCase{"Link", {FindingKind::Link, 0, 0, "", "Tools/Shortcut"},
+                    u"This link is not on the disc for Windows: \\Tools\\Shortcut"},
+        FindingCase{"TemporaryFileLeft", {FindingKind::TemporaryFileLeft, 0, 0, "", "Autorun/.Autorun.auf.save"},
+                    u"This file was left by a save that was cut short; the disc leaves it out: \\Autorun\\.Autorun.auf.save"},
+        FindingCase{"LargerThanCd", {FindingKind::LargerThanCd, 0, 0, "", "", 737280001},
+                    u"The files do not fit on a CD (700 MB): 737.3 MB"},
+        FindingCase{"LargerThanDvd", {FindingKind::LargerThanDvd, 0, 0, "", "", 4700372993},
+                    u"The files do not fit on a DVD (4.7 GB): 4700.4 MB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
