@@ -20,9 +20,8 @@
 #include "FileNames.h"
 #include "LanguageFile.h"
 #include "Platform.h"
-#include "ProjectFiles.h"
 #include "ReplaceFile.h"
-#include "StartUp.h"
+#include "SavedDisc.h"
 #include "TextOutput.h"
 
 namespace {
@@ -62,17 +61,12 @@ int Usage(const QString& problem)
     return kUsage;
 }
 
-// The working folder's project as the program would load it.
+// The working folder's disc as saved, in the language the program would use there.
 struct Project {
     explicit Project(const std::string& folder) : baseDirectory(folder)
     {
         LoadRememberedLanguage(language, baseDirectory);
-        ResetMenuCaptions(model, language, codePage.Leads());
-        const bool read = ReadMenuHalf(model, baseDirectory) && ReadSectionHalf(model, baseDirectory);
-        if (!read)
-            Say(stderr, QStringLiteral("varnadel-disc: no project file %1: no section is checked")
-                            .arg(FileNameText(ProjectFileName(baseDirectory))));
-        autorun = ReadAutorunInf(AutorunInfFileName(Disc()));
+        saved = ReadSavedDisc(baseDirectory, language, codePage.Leads());
     }
     std::string Disc() const { return ProjectFolderName(baseDirectory); }
     QString Text(LanguageLine line) const { return codePage.ToText(language.LanguageText(line)); }
@@ -80,15 +74,14 @@ struct Project {
     std::string baseDirectory;
     AnsiCodePage codePage = AnsiCodePage::ForSystem();
     LanguageTable language;
-    ProjectModel model;
-    std::optional<AutorunInf> autorun;
+    SavedDisc saved;
 };
 
 int Check(const Project& project)
 {
-    const auto findings = CheckDisc(project.Disc(), project.model, project.autorun, StoredToFileSystem(project.codePage));
+    const auto findings = CheckSavedDisc(project.baseDirectory, project.saved, StoredToFileSystem(project.codePage));
     for (const Finding& finding : findings)
-        Say(stdout, FindingText(finding, project.model, project.language, project.codePage));
+        Say(stdout, FindingText(finding, project.saved.model, project.language, project.codePage));
     if (findings.empty())
         Say(stdout, project.Text(kNoProblems));
     return findings.empty() ? 0 : kProblems;
@@ -97,7 +90,7 @@ int Check(const Project& project)
 #ifdef VARNADEL_DISC_IMAGE
 int Image(const Project& project, const std::string& imageFile, const std::optional<std::string>& label)
 {
-    const std::string name = label ? *label : FileNameBytes(project.codePage.ToText(DiscLabel(project.model, project.autorun)));
+    const std::string name = label ? *label : FileNameBytes(project.codePage.ToText(DiscLabel(project.saved.model, project.saved.autorun)));
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
     const ImageOutcome outcome = MakeDiscImage(project.Disc(), imageFile, name, [](std::uint64_t, std::uint64_t) { return !interrupted; });
