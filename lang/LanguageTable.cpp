@@ -43,7 +43,7 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "The editors hold changes that are not saved; the check and the image take the saved files.",
     "&Save them",
     "The check found problems (listed above). Make the image anyway?",
-    "Every file was read back from the image and matches the disc folder: verified.",
+    "Every file on it was compared with the disc folder: verified.",
 };
 
 }  // namespace
