@@ -37,12 +37,15 @@ constexpr const char* kHelp =
     "FOLDER is the working folder Varnadel runs in (default: the current one); its\n"
     "Project/ folder is the disc's root, and Project/Autorun/Autorun.auf the project.\n"
     "\n"
-    "check  lists what would not work on the disc: entries of the sections in use\n"
-    "       whose programme is not there, the player of autorun.inf, names a disc\n"
-    "       cannot hold, and the size. Exit status 0: nothing found; 1: findings.\n"
+    "check  lists what would not work on the disc as saved: a missing project file,\n"
+    "       entries of the sections in use whose programme is not there, the player\n"
+    "       of autorun.inf, files a disc cannot hold or this user cannot read, names\n"
+    "       a disc cannot hold, and the size. Exit status 0: nothing found; 1: findings.\n"
     "image  writes an ISO 9660 image with Joliet and Rock Ridge of Project/ to IMAGE,\n"
-    "       which must lie outside it. The label is LABEL, else autorun.inf's label=,\n"
-    "       else the first menu caption in use. Exit status 0: made; 1: not made.\n"
+    "       which must lie outside it, and compares every file on it with Project/.\n"
+    "       It refuses files it cannot hold whole (see check). The label is LABEL,\n"
+    "       else autorun.inf's label=, else the first menu caption in use.\n"
+    "       Exit status 0: made and verified; 1: not made, and no file left.\n"
     "Exit status 2: wrong use. Texts are in the language Varnadel uses in FOLDER.\n";
 
 std::atomic<bool> interrupted = false;
@@ -97,6 +100,7 @@ int Image(const Project& project, const std::string& imageFile, const std::optio
     switch (outcome.result) {
     case ImageResult::Made:
         Say(stdout, project.Text(kImageMade) + QLatin1Char(' ') + FileNameText(imageFile));
+        Say(stdout, project.Text(kImageVerified));
         return 0;
     case ImageResult::Cancelled:
         Say(stderr, QStringLiteral("varnadel-disc: interrupted; no image was written"));
