@@ -155,11 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TooDeep", [](TempFolder& f) { f.Write("Project/1/2/3/4/5/6/7/8/deep.txt", "x"); }, "Project/1/2/3/4/5/6/7/8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A file that changes while the image is made (here once the first bytes are
-// out, before libisofs reads it) fails the image: what went in no longer is the disc folder.
+// A file that changes while the image is made fails the image: what went in
+// no longer is the disc folder. Once the first bytes are out, libisofs has not
+// read the file yet; near the end it has, so that the image holds bytes the
+// file no longer has, as after a read error, which only the verification sees.
 struct Change {
     const char* name;
     void (*change)(const fs::path& file);
+    bool nearTheEnd = false;
 };
 
 class ChangedDisc : public DiscImage, public ::testing::WithParamInterface<Change> {};
@@ -171,11 +174,13 @@ TEST_P(ChangedDisc, FailsTheImageNamingTheFile)
     folder.Write("Project/Zz/big.bin", std::string(32 << 20, '\x7e'));
     folder.Write("out/disc.iso", "old image");
     bool changed = false;
-    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", [&](std::uint64_t, std::uint64_t) {
-        if (!std::exchange(changed, true))
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", [&](std::uint64_t written, std::uint64_t total) {
+        const bool now = GetParam().nearTheEnd ? written + (1 << 20) >= total : true;
+        if (now && !std::exchange(changed, true))
             GetParam().change(big);
         return true;
     });
+    EXPECT_TRUE(changed);
     EXPECT_EQ(outcome.result, ImageResult::Failed);
     EXPECT_NE(outcome.reason.find("big.bin"), std::string::npos) << outcome.reason;
     EXPECT_TRUE(Bytes(Image()) == "old image") << "the old image was replaced";
@@ -188,7 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const fs::path& file) {
                                  const struct timespec times[2] = {{1577934245, 0}, {1577934245, 0}};
                                  ::utimensat(AT_FDCWD, file.c_str(), times, 0);
-                             }}),
+                             }},
+                      Change{"SameSizeAndTimeOtherBytesOnceRead",
+                             [](const fs::path& file) {
+                                 struct stat before {};
+                                 ::stat(file.c_str(), &before);
+                                 {
+                                     std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+                                     out.seekp(20 << 20);
+                                     out.write("changed", 7);
+                                 }
+                                 const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                                 ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+                             },
+                             true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // As every file the program writes: a link named as the image is kept and
