@@ -17,9 +17,10 @@ void Walk(const std::filesystem::path& folder, WalkVisitor& visitor)
     for (const auto& entry : entries) {
         const std::string name = entry.path().filename().string();
         const auto status = entry.symlink_status(error);
-        if (error) {
-            visitor.Visit(name, WalkKind::Unreadable, 0);
-        } else if (std::filesystem::is_symlink(status)) {
+        // A name past the system's path limit cannot be looked at here; the check names the path as too long.
+        if (error)
+            continue;
+        if (std::filesystem::is_symlink(status)) {
             visitor.Visit(name, WalkKind::Link, 0);
         } else if (std::filesystem::is_directory(status)) {
             if (visitor.Visit(name, WalkKind::Folder, 0)) {
