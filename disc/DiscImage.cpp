@@ -1,21 +1,16 @@
 #include "DiscImage.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "DiscCheck.h"
-
 #include "Folders.h"
+#include "ImageVerification.h"
 #include "IsoLibrary.h"
 #include "ReplaceFile.h"
 
@@ -128,78 +123,6 @@ int RefuseWhatTheCheckRefuses(IsoImage*, IsoFileSource* file)
     return 1;
 }
 
-// Compares each file of the image, as written, with the disc folder now: the
-// MD5 libisofs recorded of the bytes it wrote with the file's bytes read again,
-// and its size and time. Why not alike, else nothing.
-class Verification {
-public:
-    // goOn false cancels.
-    Verification(const IsoLibrary& iso, IsoImage* image, std::function<bool()> goOn)
-        : iso_(iso), image_(image), goOn_(std::move(goOn)) {}
-
-    std::optional<std::string> Folder(IsoDir* folder, const std::string& path)
-    {
-        IsoDirIter* iterator = nullptr;
-        if (iso_.dir_get_children(folder, &iterator) < 0)
-            return path + " cannot be listed in the image";
-        std::optional<std::string> problem;
-        IsoNode* node = nullptr;
-        while (!problem && iso_.dir_iter_next(iterator, &node) == 1) {
-            const std::string file = path + "/" + iso_.node_get_name(node);
-            if (iso_.node_get_type(node) == LIBISO_DIR)
-                problem = Folder(reinterpret_cast<IsoDir*>(node), file);
-            else if (iso_.node_get_type(node) == LIBISO_FILE)
-                problem = File(reinterpret_cast<IsoFile*>(node), node, file);
-        }
-        iso_.dir_iter_free(iterator);
-        return problem;
-    }
-
-private:
-    std::optional<std::string> File(IsoFile* inImage, IsoNode* node, const std::string& file)
-    {
-        char recorded[16];
-        if (iso_.file_get_md5(image_, inImage, recorded, 0) != 1)
-            return file + " has no checksum in the image";
-        struct stat info {};
-        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            return file + " is gone from the disc folder";
-        if (static_cast<off_t>(iso_.file_get_size(inImage)) != info.st_size || iso_.node_get_mtime(node) != info.st_mtime)
-            return file + " changed while the image was made";
-        const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (handle < 0)
-            return file + " cannot be read again: " + std::strerror(errno);
-        void* context = nullptr;
-        iso_.md5_start(&context);
-        std::optional<std::string> problem;
-        for (;;) {
-            const ssize_t got = ::read(handle, chunk_.data(), chunk_.size());
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                problem = file + " cannot be read again: " + std::strerror(errno);
-            if (got <= 0)
-                break;
-            iso_.md5_compute(context, chunk_.data(), static_cast<int>(got));
-            if (!goOn_()) {
-                problem = std::string();
-                break;
-            }
-        }
-        ::close(handle);
-        char now[16];
-        iso_.md5_end(&context, now);
-        if (!problem && std::memcmp(recorded, now, sizeof now) != 0)
-            problem = file + " differs in the image from the disc folder";
-        return problem;
-    }
-
-    const IsoLibrary& iso_;
-    IsoImage* image_;
-    const std::function<bool()> goOn_;
-    std::vector<char> chunk_ = std::vector<char>(kChunk);
-};
-
 }  // namespace
 
 bool LiesInFolder(const std::string& file, const std::string& folder)
@@ -300,7 +223,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         return {ImageResult::Failed, "the image came out shorter than libisofs announced"};
     if (auto problem = QueuedProblem(iso))
         return {ImageResult::Failed, *problem};
-    if (auto problem = Verification(iso, image.get(), [&] { return !progress || progress(written, total); }).Folder(iso.image_get_root(image.get()), disc)) {
+    if (auto problem = VerifyImage(iso, image.get(), disc, [&] { return !progress || progress(written, total); })) {
         if (problem->empty())
             return {ImageResult::Cancelled, {}};
         return {ImageResult::Failed, *problem};
