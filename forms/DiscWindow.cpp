@@ -24,7 +24,7 @@ constexpr Place kPlaces[] = {
 #ifdef VARNADEL_DISC_IMAGE
     {"DiscWindow", {0, 0, 520, 373}},
 #else
-    {"DiscWindow", {0, 0, 520, 423}},  // with room for why there is no image
+    {"DiscWindow", {0, 0, 520, 445}},  // with room for why there is no image
 #endif
     {"UnsavedNote", {8, 8, 376, 25}},
     {"SaveEdits", {392, 8, 120, 25}},
@@ -44,7 +44,7 @@ constexpr Place kPlaces[] = {
     {"Progress", {8, 342, 424, 23}},
     {"Cancel", {440, 342, 72, 23}},
 #ifndef VARNADEL_DISC_IMAGE
-    {"NoImageHere", {8, 373, 504, 42}},
+    {"NoImageHere", {8, 373, 504, 64}},
 #endif
 };
 
