@@ -20,9 +20,8 @@
 #include "FileNames.h"
 #include "LanguageFile.h"
 #include "Platform.h"
-#include "ProjectFiles.h"
 #include "ReplaceFile.h"
-#include "StartUp.h"
+#include "SavedDisc.h"
 #include "TextOutput.h"
 
 namespace {
@@ -38,12 +37,15 @@ constexpr const char* kHelp =
     "FOLDER is the working folder Varnadel runs in (default: the current one); its\n"
     "Project/ folder is the disc's root, and Project/Autorun/Autorun.auf the project.\n"
     "\n"
-    "check  lists what would not work on the disc: entries of the sections in use\n"
-    "       whose programme is not there, the player of autorun.inf, names a disc\n"
-    "       cannot hold, and the size. Exit status 0: nothing found; 1: findings.\n"
+    "check  lists what would not work on the disc as saved: a missing project file,\n"
+    "       entries of the sections in use whose programme is not there, the player\n"
+    "       of autorun.inf, files a disc cannot hold or this user cannot read, names\n"
+    "       a disc cannot hold, and the size. Exit status 0: nothing found; 1: findings.\n"
     "image  writes an ISO 9660 image with Joliet and Rock Ridge of Project/ to IMAGE,\n"
-    "       which must lie outside it. The label is LABEL, else autorun.inf's label=,\n"
-    "       else the first menu caption in use. Exit status 0: made; 1: not made.\n"
+    "       which must lie outside it, and compares every file on it with Project/.\n"
+    "       It refuses files it cannot hold whole (see check). The label is LABEL,\n"
+    "       else autorun.inf's label=, else the first menu caption in use.\n"
+    "       Exit status 0: made and verified; 1: not made, and no file left.\n"
     "Exit status 2: wrong use. Texts are in the language Varnadel uses in FOLDER.\n";
 
 std::atomic<bool> interrupted = false;
@@ -62,17 +64,12 @@ int Usage(const QString& problem)
     return kUsage;
 }
 
-// The working folder's project as the program would load it.
+// The working folder's disc as saved, in the language the program would use there.
 struct Project {
     explicit Project(const std::string& folder) : baseDirectory(folder)
     {
         LoadRememberedLanguage(language, baseDirectory);
-        ResetMenuCaptions(model, language, codePage.Leads());
-        const bool read = ReadMenuHalf(model, baseDirectory) && ReadSectionHalf(model, baseDirectory);
-        if (!read)
-            Say(stderr, QStringLiteral("varnadel-disc: no project file %1: no section is checked")
-                            .arg(FileNameText(ProjectFileName(baseDirectory))));
-        autorun = ReadAutorunInf(AutorunInfFileName(Disc()));
+        saved = ReadSavedDisc(baseDirectory, language, codePage.Leads());
     }
     std::string Disc() const { return ProjectFolderName(baseDirectory); }
     QString Text(LanguageLine line) const { return codePage.ToText(language.LanguageText(line)); }
@@ -80,15 +77,14 @@ struct Project {
     std::string baseDirectory;
     AnsiCodePage codePage = AnsiCodePage::ForSystem();
     LanguageTable language;
-    ProjectModel model;
-    std::optional<AutorunInf> autorun;
+    SavedDisc saved;
 };
 
 int Check(const Project& project)
 {
-    const auto findings = CheckDisc(project.Disc(), project.model, project.autorun, StoredToFileSystem(project.codePage));
+    const auto findings = CheckSavedDisc(project.baseDirectory, project.saved, StoredToFileSystem(project.codePage));
     for (const Finding& finding : findings)
-        Say(stdout, FindingText(finding, project.model, project.language, project.codePage));
+        Say(stdout, FindingText(finding, project.saved.model, project.language, project.codePage));
     if (findings.empty())
         Say(stdout, project.Text(kNoProblems));
     return findings.empty() ? 0 : kProblems;
@@ -97,13 +93,14 @@ int Check(const Project& project)
 #ifdef VARNADEL_DISC_IMAGE
 int Image(const Project& project, const std::string& imageFile, const std::optional<std::string>& label)
 {
-    const std::string name = label ? *label : FileNameBytes(project.codePage.ToText(DiscLabel(project.model, project.autorun)));
+    const std::string name = label ? *label : FileNameBytes(project.codePage.ToText(DiscLabel(project.saved.model, project.saved.autorun)));
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
     const ImageOutcome outcome = MakeDiscImage(project.Disc(), imageFile, name, [](std::uint64_t, std::uint64_t) { return !interrupted; });
     switch (outcome.result) {
     case ImageResult::Made:
         Say(stdout, project.Text(kImageMade) + QLatin1Char(' ') + FileNameText(imageFile));
+        Say(stdout, project.Text(kImageVerified));
         return 0;
     case ImageResult::Cancelled:
         Say(stderr, QStringLiteral("varnadel-disc: interrupted; no image was written"));

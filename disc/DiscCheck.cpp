@@ -1,10 +1,10 @@
 #include "DiscCheck.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <unordered_set>
 
 #include "DiscPath.h"
+#include "DiscWalk.h"
 #include "Folders.h"
 #include "ReplaceFile.h"
 
@@ -59,60 +59,74 @@ void CheckEntries(const std::string& discFolder, const ProjectModel& model, cons
     }
 }
 
-// Walks the folder without following links: the names, the depth and the size.
-class TreeCheck {
+// The names, the depth, the kinds and the size of what the walk meets.
+class TreeCheck : public WalkVisitor {
 public:
-    explicit TreeCheck(std::vector<Finding>& findings) : findings_(findings) {}
+    explicit TreeCheck(std::vector<Finding>& findings) : findings_(findings) { folders_.push_back({}); }
 
-    void Walk(const std::filesystem::path& folder, const std::string& relative, std::size_t jolietPath, int depth)
+    bool Visit(const std::string& name, WalkKind kind, std::uint64_t size) override
     {
-        std::error_code error;
-        std::vector<std::filesystem::directory_entry> entries;
-        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-            entries.push_back(*it);
-        std::sort(entries.begin(), entries.end());
-        for (const auto& entry : entries) {
-            const std::string name = entry.path().filename().string();
-            const std::string file = relative.empty() ? name : relative + "/" + name;
-            const std::size_t path = jolietPath + 1 + JolietLength(name);
-            const auto status = entry.symlink_status(error);
-            auto report = [&](FindingKind kind) { findings_.push_back({.kind = kind, .file = file}); };
-            if (JolietLength(name) > kJolietNameLimit)
-                report(FindingKind::NameTooLong);
-            if (name.find_first_of(kJolietForbidden) != std::string::npos)
-                report(FindingKind::NameWithForbiddenCharacter);
-            if (path > kJolietPathLimit && !pathReported_)
-                report(FindingKind::PathTooLong);
-            if (std::filesystem::is_symlink(status)) {
-                report(FindingKind::Link);
-            } else if (std::filesystem::is_directory(status)) {
-                const bool tooDeep = depth + 1 > kIsoDepthLimit;
-                if (tooDeep && !depthReported_)
-                    report(FindingKind::FolderTooDeep);
-                // Below a folder already reported, only the size still counts.
-                const bool pathBefore = pathReported_, depthBefore = depthReported_;
-                pathReported_ = pathReported_ || path > kJolietPathLimit;
-                depthReported_ = depthReported_ || tooDeep;
-                Walk(entry.path(), file, path, depth + 1);
-                pathReported_ = pathBefore;
-                depthReported_ = depthBefore;
-            } else if (std::filesystem::is_regular_file(status) && platform::IsTemporaryName(name)) {
+        Folder& here = folders_.back();
+        const std::string file = here.relative.empty() ? name : here.relative + "/" + name;
+        const std::size_t path = here.jolietPath + 1 + JolietLength(name);
+        auto report = [&](FindingKind finding) { findings_.push_back({.kind = finding, .file = file}); };
+        if (JolietLength(name) > kJolietNameLimit)
+            report(FindingKind::NameTooLong);
+        if (name.find_first_of(kJolietForbidden) != std::string::npos)
+            report(FindingKind::NameWithForbiddenCharacter);
+        if (path > kJolietPathLimit && !here.pathReported)
+            report(FindingKind::PathTooLong);
+        std::string folded = name;
+        std::transform(folded.begin(), folded.end(), folded.begin(), FoldedAsWindows);
+        // Windows finds either of two names that differ in letter case alone, and shows one.
+        if (!here.foldedNames.insert(std::move(folded)).second)
+            report(FindingKind::SameNameInOtherCase);
+        switch (kind) {
+        case WalkKind::Link:
+            report(FindingKind::Link);
+            return false;
+        case WalkKind::Special:
+            report(FindingKind::NotAFileOrFolder);
+            return false;
+        case WalkKind::Unreadable:
+            report(FindingKind::Unreadable);
+            return false;
+        case WalkKind::File:
+            if (platform::IsTemporaryName(name))
                 report(FindingKind::TemporaryFileLeft);
-            } else if (std::filesystem::is_regular_file(status)) {
-                const auto size = entry.file_size(error);
-                if (!error)
-                    bytes_ += (size + kBlock - 1) / kBlock * kBlock;
-            }
+            else
+                bytes_ += (size + kBlock - 1) / kBlock * kBlock;
+            return false;
+        case WalkKind::Folder:
+            break;
         }
+        const bool tooDeep = here.depth + 1 > kIsoDepthLimit;
+        if (tooDeep && !here.depthReported)
+            report(FindingKind::FolderTooDeep);
+        // Below a folder already reported, only the size still counts.
+        folders_.push_back({.relative = file, .jolietPath = path, .depth = here.depth + 1,
+                            .pathReported = here.pathReported || path > kJolietPathLimit,
+                            .depthReported = here.depthReported || tooDeep});
+        return true;
     }
+
+    void Leave() override { folders_.pop_back(); }
 
     std::uint64_t Bytes() const { return bytes_; }
 
 private:
+    struct Folder {
+        std::string relative;
+        std::size_t jolietPath = 0;
+        int depth = 1;
+        bool pathReported = false;
+        bool depthReported = false;
+        std::unordered_set<std::string> foldedNames = {};
+    };
+
     std::vector<Finding>& findings_;
+    std::vector<Folder> folders_;
     std::uint64_t bytes_ = 0;
-    bool pathReported_ = false;
-    bool depthReported_ = false;
 };
 
 }  // namespace
@@ -145,13 +159,35 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
     }
     CheckAutorun(discFolder, autorun, toFileSystem, findings);
     CheckEntries(discFolder, model, toFileSystem, findings);
+    const std::vector<Finding> tree = CheckDiscTree(discFolder);
+    findings.insert(findings.end(), tree.begin(), tree.end());
+    return findings;
+}
+
+std::vector<Finding> CheckDiscTree(const std::string& discFolder)
+{
+    std::vector<Finding> findings;
     TreeCheck tree(findings);
-    tree.Walk(std::filesystem::path(discFolder), {}, 0, 1);
+    WalkFolder(discFolder, tree);
     if (tree.Bytes() > kDvdBytes)
         findings.push_back({.kind = FindingKind::LargerThanDvd, .size = tree.Bytes()});
     else if (tree.Bytes() > kCdBytes)
         findings.push_back({.kind = FindingKind::LargerThanCd, .size = tree.Bytes()});
     return findings;
+}
+
+bool ImageRefuses(FindingKind kind)
+{
+    switch (kind) {
+    case FindingKind::FolderTooDeep:
+    case FindingKind::SameNameInOtherCase:
+    case FindingKind::NotAFileOrFolder:
+    case FindingKind::Unreadable:
+    case FindingKind::TemporaryFileLeft:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string DiscLabel(const ProjectModel& model, const std::optional<AutorunInf>& autorun)

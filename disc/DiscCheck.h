@@ -35,7 +35,11 @@ enum class FindingKind {
     PathTooLong,         // file
     NameWithForbiddenCharacter,  // file
     Link,                // file
-    TemporaryFileLeft,   // file: of a save cut short; the image leaves it out
+    TemporaryFileLeft,   // file: of a save cut short
+    NotAFileOrFolder,    // file: a FIFO, a device or a socket
+    Unreadable,          // file: a file or folder this user cannot read
+    SameNameInOtherCase, // file: differs from a name before it in its folder only in letter case
+    ProjectFileMissing,  // file: Autorun.auf, below the disc folder
     LargerThanCd,        // size
     LargerThanDvd,       // size
 };
@@ -59,6 +63,13 @@ using ToFileSystem = std::function<std::string(std::string_view)>;
 // their order, then the size. autorun is the file's content, nothing if there is none.
 std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
                                const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem);
+
+// The disc folder's names, kinds and size alone: the findings of CheckDisc after the entries'.
+std::vector<Finding> CheckDiscTree(const std::string& discFolder);
+
+// Whether the image refuses a disc with this finding rather than leave the file
+// off or make it differ from the folder on the disc.
+bool ImageRefuses(FindingKind kind);
 
 // How many UTF-16 characters a name of the file system holds, as Joliet counts them.
 std::size_t JolietLength(std::string_view name);

@@ -1,11 +1,16 @@
 #include "DiscImage.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "DiscCheck.h"
 #include "Folders.h"
+#include "ImageVerification.h"
 #include "IsoLibrary.h"
 #include "ReplaceFile.h"
 
@@ -14,18 +19,49 @@ namespace {
 constexpr int kBlock = 2048;
 constexpr std::size_t kChunk = 32 * kBlock;
 
-// The latest problem libisofs queued, else the text of its result code.
-std::string LibraryReason(const IsoLibrary& iso, int code)
+// The severity above a note: libisofs says so below FAILURE when it leaves a
+// file off, reads it short or fills it with zeros.
+char kProblem[] = "HINT";
+
+// The first problem libisofs queued, if any; the queue emptied.
+std::optional<std::string> QueuedProblem(const IsoLibrary& iso)
 {
-    std::string reason = code < 0 ? iso.error_to_msg(code) : "the image could not be produced";
-    static char failure[] = "FAILURE";
-    char text[4096];
+    std::optional<std::string> first;
+    char text[ISO_MSGS_MESSAGE_LEN];
     char severity[80];
     int error = 0;
     int image = 0;
-    while (iso.obtain_msgs(failure, &error, &image, text, severity) > 0)
-        reason = text;
-    return reason;
+    while (iso.obtain_msgs(kProblem, &error, &image, text, severity) > 0)
+        if (!first)
+            first = text;
+    return first;
+}
+
+// The first problem libisofs queued, else the text of its result code.
+std::string LibraryReason(const IsoLibrary& iso, int code)
+{
+    if (auto problem = QueuedProblem(iso))
+        return *problem;
+    return code < 0 ? iso.error_to_msg(code) : "the image could not be produced";
+}
+
+// What the check found that the image refuses, with the file named.
+std::optional<std::string> RefusedFile(const std::string& disc)
+{
+    for (const Finding& finding : CheckDiscTree(disc)) {
+        if (!ImageRefuses(finding.kind))
+            continue;
+        const std::string file = disc + "/" + finding.file;
+        switch (finding.kind) {
+        case FindingKind::FolderTooDeep: return file + " lies deeper than a disc's 8 levels";
+        case FindingKind::SameNameInOtherCase: return file + " differs from another name in its folder only in letter case";
+        case FindingKind::NotAFileOrFolder: return file + " is no file or folder (a FIFO, a device or a socket)";
+        case FindingKind::Unreadable: return file + " cannot be read";
+        case FindingKind::TemporaryFileLeft: return file + " was left by a save that was cut short";
+        default: return file + " cannot go on the disc";
+        }
+    }
+    return std::nullopt;
 }
 
 struct ImageDeleter {
@@ -56,18 +92,35 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     iso.write_opts_set_dir_rec_mtime(options, 7);
     // The permissions stay; the owner on the disc is nobody's of this machine.
     iso.write_opts_set_replace_mode(options, 0, 0, 1, 1);
+    // The MD5 of each file as written, for the verification after (with the
+    // session's: libisofs 1.5 miscounts the image's end without it).
+    iso.write_opts_set_record_md5(options, 1, 1);
     return {options, OptionsDeleter{&iso}};
 }
 
-// Told of each file before it goes into the image: 0 leaves it out.
-int LeaveOutTemporaryFiles(IsoImage*, IsoFileSource* file)
+// The file the callback below refused, on the thread that adds the tree.
+thread_local std::string refused;
+
+// Told of each file before it goes into the image: one that appeared since the
+// check, and which the image cannot hold whole, ends the tree (libisofs would
+// leave it off or store no content).
+int RefuseWhatTheCheckRefuses(IsoImage*, IsoFileSource* file)
 {
     std::string unused;
     const IsoLibrary* iso = LoadIsoLibrary(unused);
+    struct stat info {};
     char* name = iso->file_source_get_name(file);
     const bool temporary = name && platform::IsTemporaryName(name);
     std::free(name);
-    return temporary ? 0 : 1;
+    const bool known = iso->file_source_lstat(file, &info) >= 0;
+    if (!known || (S_ISREG(info.st_mode) && temporary) ||
+        !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode))) {
+        char* path = iso->file_source_get_path(file);
+        refused = path ? path : "a file";
+        std::free(path);
+        return ISO_CANCELED;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -99,6 +152,9 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     if (!loaded)
         return {ImageResult::Failed, reason};
     const IsoLibrary& iso = *loaded;
+    if (auto file = RefusedFile(disc))
+        return {ImageResult::Failed, *file};
+    QueuedProblem(iso);  // of an image before this one
 
     IsoImage* made = nullptr;
     if (int code = iso.image_new(label.c_str(), &made); code < 0)
@@ -106,10 +162,16 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     std::unique_ptr<IsoImage, ImageDeleter> image(made, ImageDeleter{&iso});
     iso.image_set_volume_id(image.get(), label.c_str());
     iso.tree_set_follow_symlinks(image.get(), 0);
-    iso.tree_set_ignore_special(image.get(), 0xF);
-    iso.tree_set_report_callback(image.get(), LeaveOutTemporaryFiles);
-    if (int code = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str()); code < 0)
-        return {ImageResult::Failed, LibraryReason(iso, code)};
+    iso.tree_set_ignore_special(image.get(), 0);
+    iso.tree_set_report_callback(image.get(), RefuseWhatTheCheckRefuses);
+    refused.clear();
+    const int added = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str());
+    if (!refused.empty())
+        return {ImageResult::Failed, refused + " cannot go on the disc (it is no file or folder, or was left by a save)"};
+    if (auto problem = QueuedProblem(iso))
+        return {ImageResult::Failed, *problem};
+    if (added < 0)
+        return {ImageResult::Failed, LibraryReason(iso, added)};
 
     auto options = Options(iso);
     if (!options)
@@ -147,6 +209,10 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             }
             filled += static_cast<std::size_t>(got);
         }
+        if (auto problem = QueuedProblem(iso)) {
+            source->cancel(source.get());
+            return {ImageResult::Failed, *problem};
+        }
         if (const WriteResult piece = file.Write({reinterpret_cast<const char*>(chunk.data()), filled}); !piece) {
             source->cancel(source.get());
             return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + piece.Failure().reason};
@@ -155,6 +221,13 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     }
     if (written != total)
         return {ImageResult::Failed, "the image came out shorter than libisofs announced"};
+    if (auto problem = QueuedProblem(iso))
+        return {ImageResult::Failed, *problem};
+    if (auto problem = VerifyImage(iso, image.get(), disc, [&] { return !progress || progress(written, total); })) {
+        if (problem->empty())
+            return {ImageResult::Cancelled, {}};
+        return {ImageResult::Failed, *problem};
+    }
     if (const WriteResult committed = file.Commit(); !committed)
         return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + committed.Failure().reason};
     if (progress)

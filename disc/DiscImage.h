@@ -16,9 +16,13 @@ struct ImageOutcome {
     std::string reason;  // why it failed, in English
 };
 
-// Writes the image to imageFile, which must lie outside the disc folder; a
-// cancelled or failed image leaves no file behind and an existing imageFile
-// as it was. label and the disc's names are in UTF-8, the file system's encoding.
+// Writes the image to imageFile, which must lie outside the disc folder, and
+// verifies it: Made means every file of the disc folder is in it byte for
+// byte. Refused, named, is a disc folder with what the check's ImageRefuses
+// names, any problem libisofs reports above a note, and a file that changes
+// while the image is made. A cancelled or failed image leaves no file behind
+// and an existing imageFile as it was. label and the disc's names are in
+// UTF-8, the file system's encoding.
 ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& imageFile, const std::string& label,
                            const ImageProgress& progress);
 

@@ -8,14 +8,9 @@
 
 namespace {
 
-char Folded(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldedAsWindows(x) == FoldedAsWindows(y); });
 }
 
 std::vector<std::string_view> PathParts(std::string_view path)
@@ -57,6 +52,11 @@ bool Below(const std::string& resolved, const std::string& folder)
 }
 
 }  // namespace
+
+char FoldedAsWindows(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath)
 {

@@ -20,6 +20,9 @@ struct DiscFile {
     std::string file;  // the file found, as the system names it (disc folder, then its names on disk)
 };
 
+// The letter as the disc's names are matched: ASCII letters in lower case.
+char FoldedAsWindows(char c);
+
 // storedPath must be in the file system's encoding (on Linux not the code page
 // of the project file: the caller converts). Only ASCII letters are matched
 // without regard to case.

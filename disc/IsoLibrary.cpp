@@ -41,7 +41,21 @@ bool ResolveAll(void* library, IsoLibrary& iso, std::string& reason)
            Resolve(library, "iso_write_opts_set_rockridge", iso.write_opts_set_rockridge, reason) &&
            Resolve(library, "iso_write_opts_set_joliet", iso.write_opts_set_joliet, reason) &&
            Resolve(library, "iso_write_opts_set_dir_rec_mtime", iso.write_opts_set_dir_rec_mtime, reason) &&
-           Resolve(library, "iso_write_opts_set_replace_mode", iso.write_opts_set_replace_mode, reason);
+           Resolve(library, "iso_write_opts_set_replace_mode", iso.write_opts_set_replace_mode, reason) &&
+           Resolve(library, "iso_write_opts_set_record_md5", iso.write_opts_set_record_md5, reason) &&
+           Resolve(library, "iso_file_get_md5", iso.file_get_md5, reason) &&
+           Resolve(library, "iso_md5_start", iso.md5_start, reason) &&
+           Resolve(library, "iso_md5_compute", iso.md5_compute, reason) &&
+           Resolve(library, "iso_md5_end", iso.md5_end, reason) &&
+           Resolve(library, "iso_dir_get_children", iso.dir_get_children, reason) &&
+           Resolve(library, "iso_dir_iter_next", iso.dir_iter_next, reason) &&
+           Resolve(library, "iso_dir_iter_free", iso.dir_iter_free, reason) &&
+           Resolve(library, "iso_node_get_type", iso.node_get_type, reason) &&
+           Resolve(library, "iso_node_get_name", iso.node_get_name, reason) &&
+           Resolve(library, "iso_node_get_mtime", iso.node_get_mtime, reason) &&
+           Resolve(library, "iso_file_get_size", iso.file_get_size, reason) &&
+           Resolve(library, "iso_file_source_lstat", iso.file_source_lstat, reason) &&
+           Resolve(library, "iso_file_source_get_path", iso.file_source_get_path, reason);
 }
 
 // Loads and starts the library; the reason is empty when that worked.
@@ -64,11 +78,11 @@ std::string Load(IsoLibrary& iso)
     iso.init_with_flag(1);  // leaves the program's locale alone
     static char utf8[] = "UTF-8";
     iso.set_local_charset(utf8, 0);
-    // Problems come back as results and are reported by the caller; nothing on stderr.
+    // Every problem above a note is queued, for the image maker to fail on; nothing on stderr.
     static char never[] = "NEVER";
-    static char failure[] = "FAILURE";
+    static char hint[] = "HINT";
     static char none[] = "";
-    iso.set_msgs_severities(failure, never, none);
+    iso.set_msgs_severities(hint, never, none);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // program, which most runs never use.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #define LIBISOFS_WITHOUT_LIBBURN yes
@@ -32,6 +33,20 @@ struct IsoLibrary {
     decltype(&iso_write_opts_set_joliet) write_opts_set_joliet;
     decltype(&iso_write_opts_set_dir_rec_mtime) write_opts_set_dir_rec_mtime;
     decltype(&iso_write_opts_set_replace_mode) write_opts_set_replace_mode;
+    decltype(&iso_write_opts_set_record_md5) write_opts_set_record_md5;
+    decltype(&iso_file_get_md5) file_get_md5;
+    decltype(&iso_md5_start) md5_start;
+    decltype(&iso_md5_compute) md5_compute;
+    decltype(&iso_md5_end) md5_end;
+    decltype(&iso_dir_get_children) dir_get_children;
+    decltype(&iso_dir_iter_next) dir_iter_next;
+    decltype(&iso_dir_iter_free) dir_iter_free;
+    decltype(&iso_node_get_type) node_get_type;
+    decltype(&iso_node_get_name) node_get_name;
+    decltype(&iso_node_get_mtime) node_get_mtime;
+    decltype(&iso_file_get_size) file_get_size;
+    decltype(&iso_file_source_lstat) file_source_lstat;
+    decltype(&iso_file_source_get_path) file_source_get_path;
 };
 
 // The library, loaded and started once; nullptr, with why in reason, when it

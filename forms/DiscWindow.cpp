@@ -14,6 +14,8 @@
 #include "DiscTexts.h"
 #include "FileNameText.h"
 #include "FileNames.h"
+#include "Unit1.h"
+#include "Unit3.h"
 #include "WriteFailureBox.h"
 
 namespace {
@@ -24,7 +26,9 @@ constexpr Place kPlaces[] = {
 #else
     {"DiscWindow", {0, 0, 520, 445}},  // with room for why there is no image
 #endif
-    {"Findings", {8, 8, 504, 168}},
+    {"UnsavedNote", {8, 8, 376, 25}},
+    {"SaveEdits", {392, 8, 120, 25}},
+    {"Findings", {8, 38, 504, 138}},
     {"CheckAgain", {8, 182, 129, 25}},
     {"AutorunFrame", {8, 214, 504, 86}},
     {"PlayerLabel", {16, 222, 0, 0}},
@@ -76,6 +80,10 @@ DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
 
 void DiscWindow::CreateControls()
 {
+    UnsavedNote = MakeLabel(this, At("UnsavedNote"), false);
+    UnsavedNote->setWordWrap(true);
+    SaveEdits = MakeButton(this, At("SaveEdits"), true);
+    SetPicture(SaveEdits, "document-save", QStyle::SP_DialogSaveButton);
     Findings = new QListWidget(this);
     PutAt(Findings, At("Findings"));
     Findings->setAccessibleName(QStringLiteral("What the check found"));
@@ -125,6 +133,7 @@ void DiscWindow::CreateControls()
     ImageDialog.saving = true;
 
     connect(CheckAgain, &QPushButton::clicked, this, [this] { CheckAgainClick(); });
+    connect(SaveEdits, &QPushButton::clicked, this, [this] { SaveEditsClick(); });
     connect(BrowsePlayer, &QPushButton::clicked, this, [this] { BrowsePlayerClick(); });
     connect(BrowseIcon, &QPushButton::clicked, this, [this] { BrowseIconClick(); });
     connect(ELabel, &QLineEdit::textEdited, this, [this] { ELabelChange(); });
@@ -142,6 +151,8 @@ void DiscWindow::ApplyLanguageCaptions()
 {
     SetCaption(this, QLatin1String(kProgramNameAndVersion) + QStringLiteral(" [") + w_.Text(kMakeTheDisc) + QLatin1Char(']'));
     CheckAgain->setText(w_.Text(kCheckAgain));
+    UnsavedNote->setText(w_.Text(kUnsavedEdits));
+    SaveEdits->setText(w_.Text(kSaveEdits));
     PlayerLabel->setText(w_.Text(kPlayerField));
     PlayerLabel->adjustSize();
     IconLabel->setText(w_.Text(kIconField));
@@ -184,22 +195,38 @@ void DiscWindow::ShowAutorunFields()
     ELabel->setText(w_.ToText(autorun_.Value("label")));
 }
 
-void DiscWindow::RunCheck()
+bool DiscWindow::RunCheck()
 {
-    // The fields count as written: the user sees at once what a choice mends.
-    std::optional<AutorunInf> autorun;
-    if (autorunRead_ || !autorun_.Empty())
-        autorun = autorun_;
-    const auto findings = CheckDisc(Disc(), w_.model, autorun, StoredToFileSystem(w_.codePage));
+    ShowUnsavedEdits();
+    saved_ = ReadSavedDisc(w_.baseDirectory, w_.language, w_.codePage.Leads());
+    const auto findings = CheckSavedDisc(w_.baseDirectory, saved_, StoredToFileSystem(w_.codePage));
     Findings->clear();
     for (const Finding& finding : findings)
-        Findings->addItem(FindingText(finding, w_.model, w_.language, w_.codePage));
+        Findings->addItem(FindingText(finding, saved_.model, w_.language, w_.codePage));
     if (findings.empty())
         Findings->addItem(w_.Text(kNoProblems));
+    return !findings.empty();
+}
+
+void DiscWindow::ShowUnsavedEdits()
+{
+    const bool unsaved = !w_.model.MenuSaved || !w_.model.SectionsSaved;
+    UnsavedNote->setVisible(unsaved);
+    SaveEdits->setVisible(unsaved);
 }
 
 void DiscWindow::CheckAgainClick()
 {
+    RunCheck();
+}
+
+// As the editors' own Saves, each with its message or its failure.
+void DiscWindow::SaveEditsClick()
+{
+    if (!w_.model.MenuSaved && w_.windows.menuEditor)
+        w_.windows.menuEditor->SaveClick();
+    if (!w_.model.SectionsSaved && w_.windows.sectionEditor)
+        w_.windows.sectionEditor->SaveClick();
     RunCheck();
 }
 
@@ -240,6 +267,19 @@ void DiscWindow::ELabelChange()
     autorun_.SetValue("label", w_.codePage.ToBytes(ELabel->text()));
 }
 
+bool DiscWindow::WriteAutorunIfChanged()
+{
+    const auto file = ReadAutorunInf(AutorunInfFileName(Disc()));
+    if (file ? file->Bytes() == autorun_.Bytes() : autorun_.Empty())
+        return true;
+    if (const WriteResult result = WriteAutorunInf(AutorunInfFileName(Disc()), autorun_); !result) {
+        ReportWriteFailure(w_.toolkit, this, result.Failure());
+        return false;
+    }
+    autorunRead_ = true;
+    return true;
+}
+
 void DiscWindow::WriteAutorunClick()
 {
     if (const WriteResult result = WriteAutorunInf(AutorunInfFileName(Disc()), autorun_); !result) {
@@ -262,7 +302,12 @@ void DiscWindow::SetBusy(bool busy)
 
 void DiscWindow::MakeImageClick()
 {
-    if (Making() || !w_.toolkit.RunFileDialog(this, ImageDialog))
+    // The fields on screen are what the user means the disc to start.
+    if (Making() || !WriteAutorunIfChanged())
+        return;
+    if (RunCheck() && !w_.toolkit.AskYesNo(this, w_.Text(kImageAnyway), w_.Text(kMakeImage)))
+        return;
+    if (!w_.toolkit.RunFileDialog(this, ImageDialog))
         return;
     const QString imageFile = ImageDialog.fileName;
     const std::string image = FileNameBytes(imageFile);
@@ -270,7 +315,7 @@ void DiscWindow::MakeImageClick()
         w_.toolkit.ShowMessage(this, w_.Text(kImageInsideDisc));
         return;
     }
-    const std::string label = FileNameBytes(w_.ToText(DiscLabel(w_.model, autorun_)));
+    const std::string label = FileNameBytes(w_.ToText(DiscLabel(saved_.model, autorun_)));
     Progress->setValue(0);
     SetBusy(true);
     job_ = new ImageJob(Disc(), image, label, makeImage, this);
@@ -285,7 +330,7 @@ void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile
     SetBusy(false);
     switch (outcome.result) {
     case ImageResult::Made:
-        w_.toolkit.ShowMessage(this, w_.Text(kImageMade) + QLatin1Char(' ') + imageFile);
+        w_.toolkit.ShowMessage(this, w_.Text(kImageMade) + QLatin1Char(' ') + imageFile + QLatin1Char('\n') + w_.Text(kImageVerified));
         break;
     case ImageResult::Cancelled:
         Progress->setValue(0);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AutorunInf.h"
+#include "SavedDisc.h"
 #include "Controls.h"
 #include "ImageJob.h"
 #include "Toolkit.h"
@@ -26,6 +27,8 @@ public:
     static Places PlaceTable();
 
     // Controls, each named as its object; tests drive them.
+    QLabel* UnsavedNote;  // shown while the editors hold changes not saved
+    QPushButton* SaveEdits;
     QListWidget* Findings;
     QPushButton* CheckAgain;
     Shape* AutorunFrame;
@@ -49,6 +52,7 @@ public:
 
     void FormShow();
     void CheckAgainClick();
+    void SaveEditsClick();
     void BrowsePlayerClick();
     void BrowseIconClick();
     void ELabelChange();
@@ -72,7 +76,12 @@ private:
     void CreateControls();
     void ApplyLanguageCaptions();
     void ShowAutorunFields();
-    void RunCheck();
+    // Checks the disc as saved; whether it found anything.
+    bool RunCheck();
+    void ShowUnsavedEdits();
+    // Writes autorun.inf from the fields when they differ from the file; false
+    // when that failed (and was reported).
+    bool WriteAutorunIfChanged();
     // The chosen file's path from the disc folder, without the leading "\";
     // nothing, after telling the user, when it lies elsewhere.
     std::optional<std::string> ChooseBelowDisc(const QString& filter);
@@ -84,6 +93,7 @@ private:
     std::string Disc() const;
 
     Workspace& w_;
+    SavedDisc saved_;  // as the last check read it
     AutorunInf autorun_;
     bool autorunRead_ = false;  // the fields show a file read, or none was there
     ImageJob* job_ = nullptr;  // the image in the making; a child, so it ends with the window

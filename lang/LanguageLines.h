@@ -73,6 +73,15 @@ enum LanguageLine : int {
     kNoDiscFolder,
     kNoImageHere,  // why a build without the image maker makes none, and what to do instead
     kTemporaryFileLeft,  // the check's finding of a file a cut-short save left
+    // The disc as saved: the check's findings of the files, and the window's note of unsaved edits.
+    kNoProjectFile,
+    kNotAFileOrFolder,
+    kUnreadableFile,
+    kSameNameInOtherCase,
+    kUnsavedEdits,
+    kSaveEdits,
+    kImageAnyway,
+    kImageVerified,
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

@@ -35,7 +35,15 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "The files do not fit on a DVD (4.7 GB):",
     "The disc folder does not exist:",
     "This build makes no image. Send the files in the disc folder Project to the CD drive (right-click, Send to): Windows burns them with its own \"Burn to disc\". Or make the image with Varnadel on Linux.",
-    "This file was left by a save that was cut short; the disc leaves it out:",
+    "This file was left by a save that was cut short; delete it before the image is made:",
+    "The project file has not been saved in the disc folder:",
+    "This is no file or folder (a FIFO, a device or a socket); a disc cannot hold it:",
+    "This file cannot be read:",
+    "This name differs from another in its folder only in letter case, which Windows does not tell apart:",
+    "The editors hold changes that are not saved; the check and the image take the saved files.",
+    "&Save them",
+    "The check found problems (listed above). Make the image anyway?",
+    "Every file on it was compared with the disc folder: verified.",
 };
 
 }  // namespace

@@ -37,6 +37,10 @@ LanguageLine LineOf(FindingKind kind)
     case FindingKind::NameWithForbiddenCharacter: return kForbiddenCharacter;
     case FindingKind::Link: return kLink;
     case FindingKind::TemporaryFileLeft: return kTemporaryFileLeft;
+    case FindingKind::NotAFileOrFolder: return kNotAFileOrFolder;
+    case FindingKind::Unreadable: return kUnreadableFile;
+    case FindingKind::SameNameInOtherCase: return kSameNameInOtherCase;
+    case FindingKind::ProjectFileMissing: return kNoProjectFile;
     case FindingKind::LargerThanCd: return kLargerThanCd;
     case FindingKind::LargerThanDvd: return kLargerThanDvd;
     }
@@ -82,6 +86,10 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
     case FindingKind::NameWithForbiddenCharacter:
     case FindingKind::Link:
     case FindingKind::TemporaryFileLeft:
+    case FindingKind::NotAFileOrFolder:
+    case FindingKind::Unreadable:
+    case FindingKind::SameNameInOtherCase:
+    case FindingKind::ProjectFileMissing:
         return text + QLatin1Char(' ') + OnDisc(finding.file);
     }
     return text;

@@ -61,7 +61,7 @@ grep -qxF 'No problems found: the disc is ready.' stdout || fail "no all-clear: 
 printf 'Prog' >Project/Autorun/.Autorun.auf.k3j4h5g6
 run "$command" check
 [ "$status" = 1 ] || fail "check with a temporary file left exited $status"
-grep -qxF 'This file was left by a save that was cut short; the disc leaves it out: \Autorun\.Autorun.auf.k3j4h5g6' stdout ||
+grep -qxF 'This file was left by a save that was cut short; delete it before the image is made: \Autorun\.Autorun.auf.k3j4h5g6' stdout ||
     fail "temporary file not named: $(cat stdout)"
 rm Project/Autorun/.Autorun.auf.k3j4h5g6
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "DiscImage.h"
 #include "FileNames.h"
@@ -123,22 +124,90 @@ TEST_F(DiscImage, XorrisoReadsBackEveryFileByteForByteWithTheLabelAndTimes)
     EXPECT_EQ(jolietLabel, std::string("\0M\0y\0 \0D\0i\0s\0c", 14));
 }
 
-// What a save cut short left behind is no part of the disc; the user's own hidden files are.
-TEST_F(DiscImage, LeavesOutTheTemporaryFilesOfSaves)
-{
-    folder.Write("Project/Autorun/.Autorun.auf.k3j4h5g6", "Program");
-    folder.Write("Project/.hidden.txt", "the user's");
-    fs::create_directory(folder.Path() / "out");
-    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", {});
-    ASSERT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+// What the image cannot hold as it is in the disc folder is refused, named,
+// rather than left off: no image, and the one there before kept.
+struct Refusal {
+    const char* name;
+    void (*plant)(TempFolder&);
+    const char* named;  // in the reason
+};
 
-    int status = -1;
-    const std::string found = Output("xorriso -indev " + Quoted(Image()) + " -find / -type f", status);
-    ASSERT_EQ(status, 0);
-    EXPECT_EQ(found.find(".Autorun.auf."), std::string::npos) << found;
-    EXPECT_NE(found.find("'/Autorun/Autorun.auf'"), std::string::npos) << found;
-    EXPECT_NE(found.find("'/.hidden.txt'"), std::string::npos) << found;
+class RefusedDisc : public DiscImage, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedDisc, LeavesNoImageAndNamesTheFile)
+{
+    GetParam().plant(folder);
+    folder.Write("out/disc.iso", "old image");
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", {});
+    EXPECT_EQ(outcome.result, ImageResult::Failed);
+    EXPECT_NE(outcome.reason.find(GetParam().named), std::string::npos) << outcome.reason;
+    EXPECT_TRUE(Bytes(Image()) == "old image") << "the old image was replaced";
+    EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedDisc,
+    ::testing::Values(
+        Refusal{"TemporaryFileOfASave", [](TempFolder& f) { f.Write("Project/Autorun/.Autorun.auf.k3j4h5g6", "Program"); },
+                "Autorun/.Autorun.auf.k3j4h5g6"},
+        Refusal{"Fifo", [](TempFolder& f) { ::mkfifo((f.Path() / "Project/Tools/pipe").c_str(), 0644); }, "Tools/pipe"},
+        Refusal{"NamesThatDifferInCaseAlone", [](TempFolder& f) { f.Write("Project/tools/other.txt", "x"); }, "Project/tools"},
+        Refusal{"TooDeep", [](TempFolder& f) { f.Write("Project/1/2/3/4/5/6/7/8/deep.txt", "x"); }, "Project/1/2/3/4/5/6/7/8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that changes while the image is made fails the image: what went in
+// no longer is the disc folder. Once the first bytes are out, libisofs has not
+// read the file yet; near the end it has, so that the image holds bytes the
+// file no longer has, as after a read error, which only the verification sees.
+struct Change {
+    const char* name;
+    void (*change)(const fs::path& file);
+    bool nearTheEnd = false;
+};
+
+class ChangedDisc : public DiscImage, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(ChangedDisc, FailsTheImageNamingTheFile)
+{
+    // Last in the order of writing and larger than what libisofs reads ahead.
+    const fs::path big = folder.Path() / "Project/Zz/big.bin";
+    folder.Write("Project/Zz/big.bin", std::string(32 << 20, '\x7e'));
+    folder.Write("out/disc.iso", "old image");
+    bool changed = false;
+    const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", [&](std::uint64_t written, std::uint64_t total) {
+        const bool now = GetParam().nearTheEnd ? written + (1 << 20) >= total : true;
+        if (now && !std::exchange(changed, true))
+            GetParam().change(big);
+        return true;
+    });
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(outcome.result, ImageResult::Failed);
+    EXPECT_NE(outcome.reason.find("big.bin"), std::string::npos) << outcome.reason;
+    EXPECT_TRUE(Bytes(Image()) == "old image") << "the old image was replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangedDisc,
+    ::testing::Values(Change{"Shrinks", [](const fs::path& file) { fs::resize_file(file, 1000); }},
+                      Change{"SameSizeNewTime",
+                             [](const fs::path& file) {
+                                 const struct timespec times[2] = {{1577934245, 0}, {1577934245, 0}};
+                                 ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+                             }},
+                      Change{"SameSizeAndTimeOtherBytesOnceRead",
+                             [](const fs::path& file) {
+                                 struct stat before {};
+                                 ::stat(file.c_str(), &before);
+                                 {
+                                     std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+                                     out.seekp(20 << 20);
+                                     out.write("changed", 7);
+                                 }
+                                 const struct timespec times[2] = {before.st_atim, before.st_mtim};
+                                 ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+                             },
+                             true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // As every file the program writes: a link named as the image is kept and
 // the file behind it replaced; a read-only image is refused and left as it was.

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "DiscWindow.h"
+#include "ProjectFiles.h"
 #include "PlacedAsTable.h"
 #include "World.h"
 
@@ -36,7 +37,11 @@ protected:
         for (SectionEntry& entry : world.model.SectionOf(1).entries)
             entry.path = "\\Tools\\Run.exe";
         world.model.SectionOf(1).Entry(2).path = "\\Tools\\Gone.exe";
+        Save();
     }
+
+    // As the editors' Save: the window checks the disc as saved.
+    void Save() { ASSERT_TRUE(WriteProjectFile(world.model, world.folder.Base())); }
 
     DiscWindow& form() { return world.windows.disc(); }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -66,9 +71,32 @@ TEST_F(DiscWindowTest, OpensFromTheMenuEditorAndListsWhatIsNotOnTheDisc)
     EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
     EXPECT_EQ(form().MakeImage->text(), "Make &image\u2026");
 
-    world.model.SectionOf(1).Entry(2).path = "\\tools\\RUN.exe";  // mended in the Section editor
+    EXPECT_FALSE(form().UnsavedNote->isVisible());
+
+    // Mended in the Section editor, not yet saved: the disc is still the saved one.
+    world.model.SectionOf(1).Entry(2).path = "\\tools\\RUN.exe";
+    world.model.SectionsSaved = false;
     Click(form().CheckAgain);
+    EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
+    EXPECT_TRUE(form().UnsavedNote->isVisible());
+    EXPECT_EQ(form().UnsavedNote->text(), "The editors hold changes that are not saved; the check and the image take the saved files.");
+    Click(form().SaveEdits);
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
     EXPECT_EQ(Findings(), std::vector<QString>{"autorun.inf names no player program."});
+    EXPECT_FALSE(form().UnsavedNote->isVisible());
+}
+
+// After a start, or the Menu editor's Load alone, memory need not hold the
+// saved project: the window checks the files, and a project file missing is named.
+TEST_F(DiscWindowTest, ChecksTheSavedProjectNotTheOneInMemory)
+{
+    world.model.SectionOf(1).Entry(2).path = "\\Tools\\Run.exe";
+    Open();
+    EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
+    std::filesystem::remove(world.folder.Path() / "Project/Autorun/Autorun.auf");
+    Click(form().CheckAgain);
+    EXPECT_EQ(Findings(), (std::vector<QString>{"The project file has not been saved in the disc folder: \\Autorun\\Autorun.auf",
+                                                "autorun.inf names no player program."}));
 }
 
 TEST_F(DiscWindowTest, BrowseChoosesThePlayerAndIconBelowTheDiscAndWritesAutorunInf)
@@ -83,10 +111,12 @@ TEST_F(DiscWindowTest, BrowseChoosesThePlayerAndIconBelowTheDiscAndWritesAutorun
     form().ELabel->setFocus();
     QTest::keyClicks(form().ELabel, "My Disc");
     EXPECT_EQ(form().EPlayer->text(), "Player.exe");
-    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});  // the fields count before they are written
+    // The file counts, not the fields, until they are written.
+    EXPECT_EQ(Findings(), (std::vector<QString>{"The player program is not on the disc: old.exe", kEntryMissing}));
     EXPECT_EQ(world.folder.Read("Project/AUTORUN.INF"), "[autorun]\r\nopen=old.exe\r\naction=Start the menu\r\n");
 
     Click(form().WriteAutorun);
+    EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
     EXPECT_EQ(world.folder.Read("Project/AUTORUN.INF"),
               "[autorun]\r\nopen=Player.exe\r\naction=Start the menu\r\nicon=menu.ico\r\nlabel=My Disc\r\n");
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"autorun.inf has been written."});
@@ -106,17 +136,27 @@ TEST_F(DiscWindowTest, AFileOutsideTheDiscFolderIsRefused)
 }
 
 #ifdef VARNADEL_DISC_IMAGE
-TEST_F(DiscWindowTest, MakesTheImageOnAWorkerWithTheLabel)
+// The fields on screen are written first; a disc with findings is made only when the user says so.
+TEST_F(DiscWindowTest, MakesTheImageOnAWorkerWithTheLabelWrittenFirstAndVerified)
 {
     Open();
     form().ELabel->setFocus();
     QTest::keyClicks(form().ELabel, "My Disc");
     Answer("out/disc.iso");
     Click(form().MakeImage);
+    EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nlabel=My Disc\r\n");
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question),
+              std::vector<QString>{"The check found problems (listed above). Make the image anyway?"});
+    EXPECT_FALSE(form().Making());  // No was the answer
+    EXPECT_TRUE(world.folder.Exists("Project/autorun.inf"));
+
+    world.toolkit.yesNoAnswers = {true};
+    Click(form().MakeImage);
     EXPECT_TRUE(world.toolkit.fileDialogsRun.back().saving);
     ASSERT_TRUE(WaitForImage());
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message),
-              std::vector<QString>{"The image has been made. " + QString::fromStdString(world.File("out/disc.iso"))});
+              std::vector<QString>{"The image has been made. " + QString::fromStdString(world.File("out/disc.iso")) +
+                                   "\nEvery file on it was compared with the disc folder: verified."});
     EXPECT_EQ(form().Progress->value(), 100);
     EXPECT_TRUE(form().MakeImage->isEnabled());
     EXPECT_FALSE(form().Cancel->isEnabled());
@@ -127,6 +167,7 @@ TEST_F(DiscWindowTest, MakesTheImageOnAWorkerWithTheLabel)
 
 TEST_F(DiscWindowTest, AnImageInsideTheDiscFolderIsRefused)
 {
+    world.toolkit.yesNoAnswers = {true};
     Open();
     Answer("Project/disc.iso");
     Click(form().MakeImage);
@@ -146,6 +187,7 @@ TEST_F(DiscWindowTest, CancelLeavesNoImageAndTheWindowUsable)
             return false;
         });
     };
+    world.toolkit.yesNoAnswers = {true};
     Open();
     Answer("out/disc.iso");
     Click(form().MakeImage);
@@ -155,7 +197,7 @@ TEST_F(DiscWindowTest, CancelLeavesNoImageAndTheWindowUsable)
     Click(form().Cancel);
     ASSERT_TRUE(WaitForImage());
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
-    EXPECT_EQ(world.toolkit.shown.size(), 1u);  // the file dialog only: a cancel is no error
+    EXPECT_EQ(world.toolkit.shown.size(), 2u);  // the question and the file dialog only: a cancel is no error
     EXPECT_TRUE(form().MakeImage->isEnabled());
 }
 #endif
@@ -167,6 +209,7 @@ TEST_F(DiscWindowTest, TextsComeFromTheLanguageInUse)
     EXPECT_EQ(world.menuEditor->MakeDisc->toolTip(), "CD erstellen");
     world.model.Item(1).caption = "Programme";
     world.model.SectionOf(1).Entry(2).path = "\\Tools\\Gone.exe";
+    Save();
     Open();
     EXPECT_EQ(form().windowTitle(), "Varnadel 1.6 [CD erstellen]");
     EXPECT_EQ(form().Cancel->text(), "Abbre&chen");
