@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindingCase{"Link", {FindingKind::Link, 0, 0, "", "Tools/Shortcut"},
                     u"This link is not on the disc for Windows: \\Tools\\Shortcut"},
         FindingCase{"TemporaryFileLeft", {FindingKind::TemporaryFileLeft, 0, 0, "", "Autorun/.Autorun.auf.save"},
-                    u"This file was left by a save that was cut short; the disc leaves it out: \\Autorun\\.Autorun.auf.save"},
+                    u"This file was left by a save that was cut short; delete it before the image is made: \\Autorun\\.Autorun.auf.save"},
         FindingCase{"LargerThanCd", {FindingKind::LargerThanCd, 0, 0, "", "", 737280001},
                     u"The files do not fit on a CD (700 MB): 737.3 MB"},
         FindingCase{"LargerThanDvd", {FindingKind::LargerThanDvd, 0, 0, "", "", 4700372993},
