@@ -1,6 +1,7 @@
 #include "DiscWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,10 +11,12 @@
 #include <utility>
 
 #include "BrowsePath.h"
+#include "Composition.h"
 #include "DiscCheck.h"
 #include "DiscTexts.h"
 #include "FileNameText.h"
 #include "FileNames.h"
+#include "PlayerOnDisc.h"
 #include "WriteFailureBox.h"
 
 namespace {
@@ -37,6 +40,7 @@ constexpr Place kPlaces[] = {
     {"ELabel", {130, 274, 302, 17}},
     {"WriteAutorun", {8, 308, 161, 25}},
     {"MakeImage", {176, 308, 161, 25}},
+    {"PutPlayer", {344, 308, 168, 25}},
     {"Progress", {8, 342, 424, 23}},
     {"Cancel", {440, 342, 72, 23}},
 #ifndef VARNADEL_DISC_IMAGE
@@ -104,6 +108,7 @@ void DiscWindow::CreateControls()
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
     MakeImage = MakeButton(this, At("MakeImage"), true);
     SetPicture(MakeImage, "media-optical", QStyle::SP_DriveCDIcon);
+    PutPlayer = MakeButton(this, At("PutPlayer"), true);
     Progress = new QProgressBar(this);
     PutAt(Progress, At("Progress"));
     Progress->setAccessibleName(QStringLiteral("Progress of the image"));
@@ -130,6 +135,7 @@ void DiscWindow::CreateControls()
     connect(ELabel, &QLineEdit::textEdited, this, [this] { ELabelChange(); });
     connect(WriteAutorun, &QPushButton::clicked, this, [this] { WriteAutorunClick(); });
     connect(MakeImage, &QPushButton::clicked, this, [this] { MakeImageClick(); });
+    connect(PutPlayer, &QPushButton::clicked, this, [this] { PutPlayerClick(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { CancelClick(); });
 }
 
@@ -152,6 +158,7 @@ void DiscWindow::ApplyLanguageCaptions()
     BrowseIcon->setText(w_.Text(kBrowse));
     WriteAutorun->setText(w_.Text(kWriteAutorun));
     MakeImage->setText(w_.Text(kMakeImage));
+    PutPlayer->setText(w_.Text(kPutPlayer));
     Cancel->setText(w_.Text(kCancel));
 #ifndef VARNADEL_DISC_IMAGE
     NoImageHere->setText(w_.Text(kNoImageHere));
@@ -251,9 +258,34 @@ void DiscWindow::WriteAutorunClick()
     RunCheck();
 }
 
+void DiscWindow::PutPlayerClick()
+{
+    const std::optional<std::string> shipped = ShippedPlayer(FileNameBytes(QCoreApplication::applicationDirPath()));
+    if (!shipped) {
+        w_.toolkit.ShowError(this, QStringLiteral("This build of Varnadel has no player to put on the disc"));
+        return;
+    }
+    if (!autorun_.NotRewritable().empty()) {
+        ReportWriteFailure(w_.toolkit, this, {AutorunInfFileName(Disc()), autorun_.NotRewritable()});
+        return;
+    }
+    if (PlayerOnDiscState(*shipped, Disc()) == PlayerOnDisc::Differs &&
+        !w_.toolkit.AskYesNo(this, QStringLiteral("Autorun\\Player.exe on the disc is another programme. Replace it with Varnadel's player?"),
+                             w_.ToText(WithoutShortcutMark(w_.language.LanguageText(kPutPlayer)))))
+        return;
+    if (const WriteResult copied = CopyPlayerToDisc(*shipped, Disc()); !copied) {
+        ReportWriteFailure(w_.toolkit, this, copied.Failure());
+        return;
+    }
+    // The label typed and not yet written goes with it.
+    NamePlayer(autorun_);
+    ShowAutorunFields();
+    WriteAutorunClick();
+}
+
 void DiscWindow::SetBusy(bool busy)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, MakeImage})
+    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, MakeImage, PutPlayer})
         control->setEnabled(!busy);
     Cancel->setEnabled(busy);
 }

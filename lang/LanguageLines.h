@@ -73,6 +73,7 @@ enum LanguageLine : int {
     kNoDiscFolder,
     kNoImageHere,  // why a build without the image maker makes none, and what to do instead
     kTemporaryFileLeft,  // the check's finding of a file a cut-short save left
+    kPutPlayer,          // the disc window's button that copies Player.exe onto the disc
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

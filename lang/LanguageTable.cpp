@@ -36,6 +36,7 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "The disc folder does not exist:",
     "This build makes no image. Send the files in the disc folder Project to the CD drive (right-click, Send to): Windows burns them with its own \"Burn to disc\". Or make the image with Varnadel on Linux.",
     "This file was left by a save that was cut short; the disc leaves it out:",
+    "&Put Varnadel's player on the disc",
 };
 
 }  // namespace

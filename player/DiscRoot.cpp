@@ -17,24 +17,6 @@ bool HoldsTheProject(const std::string& folder)
     return platform::ReadOnlyFile::Open(file + "Autorun\\Autorun.auf").has_value();
 }
 
-std::wstring ProgrammeFolder()
-{
-    std::wstring name(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
-        if (length == 0)
-            return {};
-        if (length < name.size()) {
-            name.resize(length);
-            break;
-        }
-        name.resize(name.size() * 2);
-    }
-    const std::size_t cut = name.find_last_of(L'\\');
-    name.resize(cut == std::wstring::npos ? 0 : cut);
-    return name;
-}
-
 }  // namespace
 
 std::string FindDiscRoot()
@@ -42,9 +24,8 @@ std::string FindDiscRoot()
     if (const std::optional<std::string> current = platform::CurrentDirectory(); current && HoldsTheProject(*current))
         return *current;
     // Walked up in wide characters: in a double-byte code page a trail byte may be a backslash.
-    const std::wstring own = ProgrammeFolder();
-    const std::string fallback = platform::Narrow(own).value_or(".");
-    for (std::wstring folder = own; !folder.empty();) {
+    const std::string fallback = platform::ProgramFolder().value_or(".");
+    for (std::wstring folder = platform::Wide(fallback); !folder.empty();) {
         if (const std::optional<std::string> narrow = platform::Narrow(folder); narrow && HoldsTheProject(*narrow))
             return *narrow;
         const std::size_t cut = folder.find_last_of(L'\\');
