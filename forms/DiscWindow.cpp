@@ -29,6 +29,7 @@ constexpr Place kPlaces[] = {
 #endif
     {"Findings", {8, 8, 504, 168}},
     {"CheckAgain", {8, 182, 129, 25}},
+    {"PutPlayer", {272, 182, 240, 25}},
     {"AutorunFrame", {8, 214, 504, 86}},
     {"PlayerLabel", {16, 222, 0, 0}},
     {"EPlayer", {130, 222, 302, 17}},
@@ -40,7 +41,6 @@ constexpr Place kPlaces[] = {
     {"ELabel", {130, 274, 302, 17}},
     {"WriteAutorun", {8, 308, 161, 25}},
     {"MakeImage", {176, 308, 161, 25}},
-    {"PutPlayer", {344, 308, 168, 25}},
     {"Progress", {8, 342, 424, 23}},
     {"Cancel", {440, 342, 72, 23}},
 #ifndef VARNADEL_DISC_IMAGE

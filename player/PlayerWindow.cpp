@@ -199,7 +199,7 @@ void Player::PaintControl(HDC dc, std::size_t index)
         FillRect(dc, &rect, brush);
         DeleteObject(brush);
     }
-    const bool boxed = control.part == Part::Frame || control.part == Part::Description || control.part == Part::Strip;
+    const bool boxed = control.part == Part::Screen || control.part == Part::Frame || control.part == Part::Description || control.part == Part::Strip;
     if (boxed)
         FrameRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     const bool hot = static_cast<int>(index) == hovered_ || static_cast<int>(index) == focused_;

@@ -101,7 +101,7 @@ std::vector<Control> MainScreen(const DiscDesign& design)
     const ScreenColours c = ColoursOf(design.colours);
     std::vector<Control> controls{
         At(Part::Background, {0, 0, kWindowWidth, kWindowHeight}, "", Font::Plain, c.buttonFont, c.background),
-        At(Part::Frame, {8, 8, 497, 249}, "", Font::Plain, c.buttonFont),
+        At(Part::Screen, at::kScreen, "", Font::Plain, c.buttonFont),
         At(Part::Frame, at::kFrame, "", Font::Plain, c.buttonFont),
     };
     for (int k = 1; k <= kMenuItems; ++k)
@@ -124,9 +124,8 @@ std::vector<Control> SectionScreen(const DiscDesign& design, int section)
     const std::string listed = section >= 1 && section <= kSections ? design.project.Item(section).caption : "";
     std::vector<Control> controls{
         At(Part::Background, {0, 0, kWindowWidth, kWindowHeight}, "", Font::Plain, c.buttonFont, c.background),
-        At(Part::SectionLabel, section_screen::kLabel, "", Font::Bold, c.buttonFont),
         At(Part::SectionList, section_screen::kList, listed, Font::Bold, c.pathFont, c.pathBox, true),
-        At(Part::Frame, OnArea(kBackground), "", Font::Plain, c.buttonFont),
+        At(Part::Screen, OnArea(kBackground), "", Font::Plain, c.buttonFont),
         At(Part::Frame, OnArea(kFrame), "", Font::Plain, c.buttonFont),
     };
     const auto buttons = Buttons();
@@ -154,9 +153,8 @@ std::vector<ListedSection> SectionList(const DiscDesign& design)
 std::string EntryName(const DiscDesign& design, int section, int entry)
 {
     if (section < 1 || section > kSections)
-        return Numbered(design.texts.entryStem, entry);
-    const std::string& name = design.project.SectionOf(section).Entry(entry).name;
-    return name.empty() ? Numbered(design.texts.entryStem, entry) : name;
+        return {};
+    return design.project.SectionOf(section).Entry(entry).name;
 }
 
 Hover MainHover(const DiscDesign& design, const Control& control)
@@ -165,6 +163,7 @@ Hover MainHover(const DiscDesign& design, const Control& control)
     case Part::Button:
         return {design.project.Item(control.number).description, std::nullopt};
     case Part::Background:
+    case Part::Screen:
     case Part::Description:
     case Part::Strip:
         return {std::string(), std::nullopt};

@@ -22,6 +22,7 @@ inline constexpr int kWindowHeight = 285;
 
 // The main screen is the Menu editor's upper part, from its outer frame.
 namespace main_screen {
+inline constexpr ScreenRect kScreen{8, 8, 497, 249};  // the outer frame
 inline constexpr ScreenRect kFrame{16, 16, 481, 169};  // around the ten buttons
 inline constexpr ScreenRect kDescription{16, 192, 393, 41};
 inline constexpr ScreenRect kTitleStrip{16, 240, 393, 17};
@@ -38,7 +39,6 @@ constexpr ScreenRect Button(int k)  // k = 1 … 10
 namespace section_screen {
 inline constexpr int kAreaLeft = 8;
 inline constexpr int kAreaTop = 30;
-inline constexpr ScreenRect kLabel{8, 8, 48, 21};
 inline constexpr ScreenRect kList{56, 8, 444, 21};
 constexpr ScreenRect OnArea(ScreenRect part)
 {
@@ -46,7 +46,9 @@ constexpr ScreenRect OnArea(ScreenRect part)
 }
 }  // namespace section_screen
 
-enum class Part { Background, Frame, Button, Description, Strip, Browse, Exit, SectionLabel, SectionList };
+// Screen is the outline around a screen, which the pointer over meets as the
+// background; Frame the outline around its ten buttons, which it does not.
+enum class Part { Background, Screen, Frame, Button, Description, Strip, Browse, Exit, SectionList };
 enum class Font { Plain, Bold, SmallTahomaBold, LargeTahomaBold };
 enum class Press { Nothing, OpenSection, StartEntry, Back, Exit, Browse };
 
@@ -113,7 +115,7 @@ struct ListedSection {
 };
 std::vector<ListedSection> SectionList(const DiscDesign& design);
 
-// The entry's name, its default entry name where it has none.
+// The entry's name as the project holds it: one the project lacks shows none.
 std::string EntryName(const DiscDesign& design, int section, int entry);
 
 // What the pointer over a control shows in the description box and the

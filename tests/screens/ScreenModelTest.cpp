@@ -12,6 +12,14 @@ namespace {
 
 using namespace player_screen;
 
+const Control& Find(const std::vector<Control>& controls, Part part, int number = 0)
+{
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const Control& c) { return c.part == part && c.number == number; });
+    EXPECT_NE(found, controls.end());
+    return *found;
+}
+
 // A disc with items 2 and 7 in use (7 with a blank description), entry 3 of
 // section 2 named and with a path, entry 4 unnamed; a scheme with a system
 // colour, a hex value, a blank and a text that is no colour.
@@ -35,14 +43,6 @@ protected:
         disc_.Write("Autorun/Autorun.auf", project);
         disc_.Write("Autorun/Settings.auf", "Punkt\r\n&Ende\r\n   \r\n&Zur\xfc" "ck\r\nEintrag\r\n");
         disc_.Write("Autorun/Colour.auf", "clBtnFace\r\n$00112233\r\n\r\nnot a colour\r\nclRed\r\n$00FFFFFF\r\n");
-    }
-
-    static const Control& Find(const std::vector<Control>& controls, Part part, int number = 0)
-    {
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [&](const Control& c) { return c.part == part && c.number == number; });
-        EXPECT_NE(found, controls.end());
-        return *found;
     }
 
     TempFolder disc_;
@@ -101,7 +101,8 @@ TEST_F(ScreenModelTest, HoverAndPressOnTheMainScreen)
         {Part::Button, 7, "", Press::OpenSection, 7},
         {Part::Button, 1, "", Press::Nothing, 0},  // its default caption "Punkt 1": not in use
         {Part::Background, 0, "", Press::Nothing, 0},
-        {Part::Frame, 0, std::nullopt, Press::Nothing, 0},
+        {Part::Screen, 0, "", Press::Nothing, 0},  // the outer frame, as the background
+        {Part::Frame, 0, std::nullopt, Press::Nothing, 0},  // the gaps between the buttons
         {Part::Exit, 0, std::nullopt, Press::Exit, 0},
         {Part::Browse, 0, std::nullopt, Press::Browse, 0},
     };
@@ -126,7 +127,7 @@ TEST_F(ScreenModelTest, TheSectionScreenShowsItsEntriesAndStartsTheirPaths)
     const std::vector<Control> section = SectionScreen(design, 2);
     EXPECT_EQ(Find(section, Part::SectionList).text, "Tools");
     EXPECT_EQ(Find(section, Part::Button, 3).text, "Setup");
-    EXPECT_EQ(Find(section, Part::Button, 4).text, "Eintrag 4");  // unnamed: its default entry name
+    EXPECT_EQ(Find(section, Part::Button, 4).text, "");  // a name the project lacks, as the preview shows it
     EXPECT_EQ(Find(section, Part::Exit).text, "&Zur\xfc" "ck");
     const Hover hover = SectionHover(design, 2, Find(section, Part::Button, 3));
     EXPECT_EQ(hover.description, "Installs it");
@@ -149,7 +150,8 @@ TEST(ScreenModel, AnEmptyDiscStillHasBothScreensWithTheDefaults)
     // An empty caption differs from "Menu item 1": the Section editor lists it, and so does the player.
     EXPECT_EQ(SectionList(design).size(), 10u);
     EXPECT_EQ(WindowTitle(design, ""), "Varnadel 1.6");
-    EXPECT_EQ(SectionScreen(design, 1)[7].text, "Entry 3");
+    EXPECT_EQ(Find(main, Part::Exit).text, "&Exit");
+    EXPECT_EQ(Find(SectionScreen(design, 1), Part::Exit).text, "&Back");
 }
 
 }  // namespace
