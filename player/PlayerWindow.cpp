@@ -51,7 +51,7 @@ private:
     void Press(std::size_t index);
     void StartEntry(const std::string& path);
     void MoveFocus(int step);
-    void FillSectionList();
+    void MakeSectionList();
     HFONT FontOf(Font font) const;
 
     std::string root_;
@@ -125,13 +125,6 @@ bool Player::Open(HINSTANCE instance, int show)
                               instance, this);
     if (!window_)
         return false;
-    sectionList_ = CreateWindowExW(0, L"COMBOBOX", L"",
-                                   WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
-                                   section_screen::kList.x, section_screen::kList.y, section_screen::kList.width,
-                                   200, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSectionListId)),
-                                   instance, nullptr);
-    SendMessageW(sectionList_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font::Bold)), FALSE);
-    FillSectionList();
     ShowScreen(0);
     ShowWindow(window_, show);
     UpdateWindow(window_);
@@ -143,8 +136,17 @@ HFONT Player::FontOf(Font font) const
     return fonts_[static_cast<int>(font)];
 }
 
-void Player::FillSectionList()
+// Made when a section first shows: the list's class comes from the common
+// controls, which the main screen need not wait for.
+void Player::MakeSectionList()
 {
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    sectionList_ = CreateWindowExW(0, L"COMBOBOX", L"",
+                                   WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                                   section_screen::kList.x, section_screen::kList.y, section_screen::kList.width,
+                                   200, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSectionListId)),
+                                   instance, nullptr);
+    SendMessageW(sectionList_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Font::Bold)), FALSE);
     for (const ListedSection& listed : SectionList(design_)) {
         const std::wstring caption = platform::Wide(listed.caption);
         const LRESULT row = SendMessageW(sectionList_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(caption.c_str()));
@@ -170,13 +172,16 @@ void Player::ShowScreen(int section)
             focused_ = static_cast<int>(i);
             break;
         }
+    if (section != 0 && !sectionList_)
+        MakeSectionList();
     if (section != 0) {
         const int rows = static_cast<int>(SendMessageW(sectionList_, CB_GETCOUNT, 0, 0));
         for (int row = 0; row < rows; ++row)
             if (SendMessageW(sectionList_, CB_GETITEMDATA, static_cast<WPARAM>(row), 0) == section)
                 SendMessageW(sectionList_, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
     }
-    ShowWindow(sectionList_, section != 0 ? SW_SHOW : SW_HIDE);
+    if (sectionList_)
+        ShowWindow(sectionList_, section != 0 ? SW_SHOW : SW_HIDE);
     SetFocus(window_);
     InvalidateRect(window_, nullptr, FALSE);
 }

@@ -48,7 +48,7 @@ TEST_F(PlayerOnDiscTest, AnAutorunInfThatMustNotBeRewrittenStopsItBeforeThePlaye
 TEST_F(PlayerOnDiscTest, TheShippedPlayerLiesBesideTheProgrammeOrInItsShareFolder)
 {
     folder_.Write("bin/varnadel", "");
-    EXPECT_EQ(ShippedPlayer(folder_.Name("bin")), folder_.Name("bin") + "/../share/varnadel/Player.exe");
+    EXPECT_EQ(ShippedPlayer(folder_.Name("bin")), folder_.Name("bin/../share/varnadel/Player.exe"));
     folder_.Write("bin/Player.exe", "beside");
     EXPECT_EQ(ShippedPlayer(folder_.Name("bin")), folder_.Name("bin/Player.exe"));
     folder_.Write("bin/sub/varnadel", "");
