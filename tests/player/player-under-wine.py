@@ -16,8 +16,6 @@ import time
 
 from Xlib import X, display
 
-PLAYER, MARKER, WAIT_FOR = sys.argv[1:4]
-LAUNCHER = sys.argv[4:]
 LIMIT = 120
 TITLE = "TESTDISC"
 
@@ -36,7 +34,8 @@ def rgb(value):
     return (value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF)
 
 
-def make_disc(root):
+def make_disc(root, player, marker):
+    """The fixture disc; the player goes into its Autorun folder unless it is None."""
     captions = ["Menu item %d" % k for k in range(1, 11)]
     captions[1] = "Tools"
     descriptions = [""] * 10
@@ -61,9 +60,10 @@ def make_disc(root):
     write("Autorun/Settings.auf", ["Menu item", "&Exit", "&Browse CD", "&Back", "Entry"])
     order = ["background", "descriptionBox", "pathBox", "buttonFont", "descriptionFont", "pathFont"]
     write("Autorun/Colour.auf", ["$%08X" % SCHEME[k] for k in order])
-    write("autorun.inf", ["[autorun]", "open=Autorun\\Player.exe", "label=" + TITLE])
-    shutil.copy(MARKER, os.path.join(root, "Tools", "Marker.exe"))
-    shutil.copy(PLAYER, os.path.join(root, "Autorun", "Player.exe"))
+    write("autorun.inf", ["[autorun]", "label=" + TITLE] + (["open=Autorun\\Player.exe"] if player else []))
+    shutil.copy(marker, os.path.join(root, "Tools", "Marker.exe"))
+    if player:
+        shutil.copy(player, os.path.join(root, "Autorun", "Player.exe"))
 
 
 class Screen:
@@ -124,15 +124,17 @@ def other_windows(screen, main_id):
 
 
 def main():
+    player_exe, marker, wait_for = sys.argv[1:4]
+    launcher = sys.argv[4:]
     scratch = tempfile.mkdtemp()
     disc = os.path.join(scratch, "disc")
     elsewhere = os.path.join(scratch, "elsewhere")
-    make_disc(disc)
+    make_disc(disc, player_exe, marker)
     os.makedirs(elsewhere)
     env = dict(os.environ, WINE_RUN_DISPLAY=os.environ["DISPLAY"])
-    player = subprocess.Popen([*LAUNCHER, os.path.join(disc, "Autorun", "Player.exe")], cwd=elsewhere, env=env)
+    player = subprocess.Popen([*launcher, os.path.join(disc, "Autorun", "Player.exe")], cwd=elsewhere, env=env)
     try:
-        found = subprocess.run([WAIT_FOR, "window", str(player.pid), TITLE], capture_output=True, text=True)
+        found = subprocess.run([wait_for, "window", str(player.pid), TITLE], capture_output=True, text=True)
         check("the window appears with the disc's label as its title", found.returncode == 0)
         main_id = int(found.stdout.split()[0])
         screen = Screen(main_id)
@@ -180,7 +182,7 @@ def main():
         until("Escape on a section goes back", lambda: screen.pixel(300, 18) == c["background"])
         print("ok: Escape goes back")
         xdotool("mousemove", *screen.point(416 + 40, 216 + 12), "click", "1")
-        ended = subprocess.run([WAIT_FOR, "end", str(player.pid)])
+        ended = subprocess.run([wait_for, "end", str(player.pid)])
         check("Exit ends the player", ended.returncode == 0)
         player.wait(LIMIT)
         check("with exit code 0", player.returncode == 0)
@@ -190,4 +192,5 @@ def main():
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-main()
+if __name__ == "__main__":
+    main()
