@@ -36,7 +36,7 @@ constexpr Place kPlaces[] = {
 };
 constexpr PlayerScreenNames kMainNames{"Background", "Frame", "Description", "TitleStrip", "BrowseCd", "Exit"};
 constexpr PlayerScreenNames kSectionNames{"Background", "Frame", "Description", "PathBox", "BrowseCd", "Back"};
-constexpr auto kMainPlaces = MainScreenPlaces(kMainNames);
+constexpr auto kMainPlaces = MainScreenPlaces({0, 0}, kMainNames);
 constexpr QPoint kSectionArea{player_screen::section_screen::kAreaLeft, player_screen::section_screen::kAreaTop};
 constexpr auto kSectionPlaces =
     Joined(std::to_array<Place>({{"SectionList", OnWindow(player_screen::section_screen::kList, {0, 0})}}),

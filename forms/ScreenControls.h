@@ -50,13 +50,12 @@ constexpr std::array<Place, 16> PlayerScreenPlaces(QPoint screen, const PlayerSc
     return places;
 }
 
-// The rows of the player's main screen, laid out as the Menu editor's upper
-// part, in the player's window: its parts in the order of the names (the
-// background is the outer frame), then SB1 … SB10.
-constexpr std::array<Place, 16> MainScreenPlaces(const PlayerScreenNames& names)
+// The rows of the player's main screen, which is the Menu editor's upper
+// part, with the player's window's top-left corner at `window`: its parts in
+// the order of the names (the background is the outer frame), then SB1 … SB10.
+constexpr std::array<Place, 16> MainScreenPlaces(QPoint window, const PlayerScreenNames& names)
 {
     namespace at = player_screen::main_screen;
-    constexpr QPoint window{0, 0};
     std::array<Place, 16> places = {{
         {names.background, OnWindow(at::kScreen, window)},
         {names.frame, OnWindow(at::kFrame, window)},

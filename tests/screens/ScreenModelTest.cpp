@@ -155,3 +155,50 @@ TEST(ScreenModel, AnEmptyDiscStillHasBothScreensWithTheDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+struct EditorRow {
+    player_screen::Part part;
+    int number;
+    ScreenRect inEditor;  // where the editor's window has it, as the design gives it
+};
+
+void ExpectTheEditorsRows(const std::vector<player_screen::Control>& screen, const std::vector<EditorRow>& rows,
+                          int down)
+{
+    for (const EditorRow& row : rows) {
+        const ScreenRect at = Find(screen, row.part, row.number).place;
+        EXPECT_EQ(at.x, row.inEditor.x) << static_cast<int>(row.part) << " " << row.number;
+        EXPECT_EQ(at.y + down, row.inEditor.y) << static_cast<int>(row.part) << " " << row.number;
+        EXPECT_EQ(at.width, row.inEditor.width) << static_cast<int>(row.part) << " " << row.number;
+        EXPECT_EQ(at.height, row.inEditor.height) << static_cast<int>(row.part) << " " << row.number;
+    }
+}
+
+// The Menu editor draws its upper part from the main screen 24 pixels down,
+// the Section editor its upper part from the section screen 25 down: both
+// where the design puts their controls.
+TEST(ScreenModel, TheScreensAreTheEditorsUpperPartsAsTheDesignPlacesThem)
+{
+    using player_screen::Part;
+    const player_screen::DiscDesign design = player_screen::MakeDiscDesign({}, {}, {});
+    std::vector<EditorRow> menu{{Part::Screen, 0, {8, 32, 497, 249}},      {Part::Frame, 0, {16, 40, 481, 169}},
+                                {Part::Description, 0, {16, 216, 393, 41}}, {Part::Strip, 0, {16, 264, 393, 17}},
+                                {Part::Browse, 0, {416, 216, 81, 17}},      {Part::Exit, 0, {416, 240, 81, 25}}};
+    for (int k = 1; k <= 10; ++k)
+        menu.push_back({Part::Button, k, {k <= 5 ? 24 : 264, 48 + 32 * ((k - 1) % 5), 225, 25}});
+    ExpectTheEditorsRows(player_screen::MainScreen(design), menu, 24);
+
+    std::vector<EditorRow> section{{Part::SectionList, 0, {56, 33, 444, 21}}, {Part::Screen, 0, {8, 55, 492, 247}},
+                                   {Part::Frame, 0, {17, 63, 477, 167}},      {Part::Description, 0, {17, 237, 390, 41}},
+                                   {Part::Strip, 0, {17, 287, 390, 15}},      {Part::Browse, 0, {411, 237, 83, 17}},
+                                   {Part::Exit, 0, {411, 261, 83, 27}}};
+    const int tops[] = {71, 105, 134, 167, 199};
+    const int heights[] = {25, 24, 25, 24, 25};
+    for (int k = 1; k <= 10; ++k)
+        section.push_back({Part::Button, k, {k <= 5 ? 25 : 261, tops[(k - 1) % 5], k <= 5 ? 220 : 221, heights[(k - 1) % 5]}});
+    ExpectTheEditorsRows(player_screen::SectionScreen(design, 1), section, 25);
+}
+
+}  // namespace
