@@ -38,9 +38,11 @@ WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::stri
                        table.LanguageText(kBack), table.LanguageText(kDefaultEntryStem)});
 }
 
-bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory)
+namespace {
+
+bool ReadMenuHalfOf(ProjectModel& model, const std::string& file)
 {
-    auto reader = LineReader::Open(ProjectFileName(baseDirectory));
+    auto reader = LineReader::Open(file);
     if (!reader)
         return false;
     // Read over a copy, so that a read error leaves the model as it was.
@@ -55,9 +57,9 @@ bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory)
     return true;
 }
 
-bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory)
+bool ReadSectionHalfOf(ProjectModel& model, const std::string& file)
 {
-    auto reader = LineReader::Open(ProjectFileName(baseDirectory));
+    auto reader = LineReader::Open(file);
     if (!reader)
         return false;
     for (int line = 1; line <= 2 * kMenuItems; ++line)
@@ -75,4 +77,22 @@ bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory)
         return false;
     model.sections = std::move(sections);
     return true;
+}
+
+}  // namespace
+
+bool ReadMenuHalf(ProjectModel& model, const std::string& baseDirectory)
+{
+    return ReadMenuHalfOf(model, ProjectFileName(baseDirectory));
+}
+
+bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory)
+{
+    return ReadSectionHalfOf(model, ProjectFileName(baseDirectory));
+}
+
+bool ReadProjectFileNamed(ProjectModel& model, const std::string& file)
+{
+    const bool menu = ReadMenuHalfOf(model, file);
+    return ReadSectionHalfOf(model, file) && menu;
 }

@@ -24,3 +24,7 @@ WriteResult WriteProjectSettingsFile(const LanguageTable& table, const std::stri
 // Skips lines 1 to 20 and reads lines 21 to 320 into the sections. False, with
 // the model unchanged, when the file cannot be opened or fails while read.
 [[nodiscard]] bool ReadSectionHalf(ProjectModel& model, const std::string& baseDirectory);
+
+// Both halves from the project file of that name, as the player reads it from
+// a disc; a half that cannot be read leaves its part of the model unchanged.
+[[nodiscard]] bool ReadProjectFileNamed(ProjectModel& model, const std::string& file);

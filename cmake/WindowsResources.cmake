@@ -20,6 +20,8 @@ if(WIN32)
             list(APPEND large_options --raw=${picture})
         endforeach()
         add_custom_command(OUTPUT ${VARNADEL_WINDOWS_ICON}
+            # Make, unlike Ninja, does not make an output's folder.
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/windows-resources
             COMMAND ${ICOTOOL} --create --output=${VARNADEL_WINDOWS_ICON} ${icon_pictures} ${large_options}
             DEPENDS ${icon_pictures} ${large_pictures}
             COMMENT "Making the Windows icon")

@@ -1,18 +1,7 @@
 #include "ApplyColourScheme.h"
 
 #include "ColourText.h"
-
-namespace {
-
-bool IsBlank(const std::string& text)
-{
-    for (char c : text)
-        if (static_cast<unsigned char>(c) > 32)
-            return false;
-    return true;
-}
-
-}  // namespace
+#include "TextCut.h"
 
 std::optional<std::string> ApplyColourScheme(const ColourScheme& scheme, const ColourPainters& paint)
 {

@@ -23,8 +23,13 @@ auto InFileOrder(Scheme& s)
 
 bool ReadColourFile(ColourScheme& scheme, const std::string& baseDirectory)
 {
+    return ReadColourFileNamed(scheme, ColourFileName(baseDirectory));
+}
+
+bool ReadColourFileNamed(ColourScheme& scheme, const std::string& file)
+{
     scheme = ColourScheme();
-    auto reader = LineReader::Open(ColourFileName(baseDirectory));
+    auto reader = LineReader::Open(file);
     if (!reader)
         return false;
     ColourScheme read;

@@ -20,6 +20,8 @@
 #include "FileNames.h"
 #include "LanguageFile.h"
 #include "Platform.h"
+#include "PlayerOnDisc.h"
+#include "ProjectFiles.h"
 #include "ReplaceFile.h"
 #include "SavedDisc.h"
 #include "TextOutput.h"
@@ -32,6 +34,7 @@ constexpr int kUsage = 2;
 constexpr const char* kHelp =
     "Usage: varnadel-disc check [FOLDER]\n"
     "       varnadel-disc image [FOLDER] -o IMAGE [--label LABEL]\n"
+    "       varnadel-disc put-player [FOLDER]\n"
     "       varnadel-disc --help\n"
     "\n"
     "FOLDER is the working folder Varnadel runs in (default: the current one); its\n"
@@ -46,6 +49,9 @@ constexpr const char* kHelp =
     "       It refuses files it cannot hold whole (see check). The label is LABEL,\n"
     "       else autorun.inf's label=, else the first menu caption in use.\n"
     "       Exit status 0: made and verified; 1: not made, and no file left.\n"
+    "put-player  copies Varnadel's player to Project/Autorun/Player.exe and sets\n"
+    "       open= and icon= of autorun.inf to it; a different Player.exe there is\n"
+    "       left alone (exit status 1). Exit status 0: put.\n"
     "Exit status 2: wrong use. Texts are in the language Varnadel uses in FOLDER.\n";
 
 std::atomic<bool> interrupted = false;
@@ -88,6 +94,18 @@ int Check(const Project& project)
     if (findings.empty())
         Say(stdout, project.Text(kNoProblems));
     return findings.empty() ? 0 : kProblems;
+}
+
+int PutPlayer(const Project& project)
+{
+    const std::optional<std::string> shipped = ShippedPlayer(platform::ProgramFolder().value_or("."));
+    const WriteResult put = !shipped ? WriteResult(WriteFailure{"Player.exe", "this build of Varnadel has no player"})
+                            : PlayerOnDiscState(*shipped, project.Disc()) == PlayerOnDisc::Differs
+                                ? WriteResult(WriteFailure{"Autorun/Player.exe", "another Player.exe is there; remove it to put Varnadel's"})
+                                : PutPlayerOnDisc(*shipped, project.Disc());
+    if (!put)
+        Say(stderr, QStringLiteral("varnadel-disc: %1: %2").arg(FileNameText(put.Failure().file), QString::fromLocal8Bit(put.Failure().reason)));
+    return put ? 0 : kProblems;
 }
 
 #ifdef VARNADEL_DISC_IMAGE
@@ -148,7 +166,7 @@ int main(int argc, char* argv[])
         else
             folder = argument;
     }
-    if (command != "check" && command != "image")
+    if (command != "check" && command != "image" && command != "put-player")
         return Usage(QStringLiteral("unknown command %1").arg(QString::fromLocal8Bit(command)));
     if (command == "image" && !imageFile)
         return Usage(QStringLiteral("image needs -o IMAGE"));
@@ -166,6 +184,8 @@ int main(int argc, char* argv[])
     const Project project(*baseDirectory);
     if (command == "check")
         return Check(project);
+    if (command == "put-player")
+        return PutPlayer(project);
 #ifdef VARNADEL_DISC_IMAGE
     return Image(project, *imageFile, label);
 #else

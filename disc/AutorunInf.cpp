@@ -1,9 +1,9 @@
 #include "AutorunInf.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "DiscPath.h"
+#include "Folders.h"
 #include "LineWriter.h"
 #include "Platform.h"
 #include "WholeFile.h"
@@ -169,8 +169,8 @@ WriteResult WriteAutorunInf(const std::string& path, const AutorunInf& file)
 {
     if (!file.NotRewritable().empty())
         return WriteFailure{path, file.NotRewritable() + ": Varnadel leaves it as it is"};
-    std::error_code error;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(std::filesystem::path(path), error)))
+    // Not std::filesystem: it would bring most of a megabyte into the player, which reads this file.
+    if (platform::IsSymbolicLink(path))
         return WriteFailure{path, "it is a symbolic link: Varnadel writes the disc folder's files only inside it"};
     return WriteText(path, file.Bytes());
 }

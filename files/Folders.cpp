@@ -36,6 +36,12 @@ FileKind KindOf(const std::string& path)
     return FileKind::RegularFile;
 }
 
+bool IsSymbolicLink(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 bool IsMissing(const std::string& path)
 {
     if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -103,6 +109,12 @@ FileKind KindOf(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return FileKind::Folder;
     return FileKind::Other;
+}
+
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 bool IsMissing(const std::string& path)

@@ -14,6 +14,9 @@ enum class FileKind { Missing, RegularFile, Folder, Other };
 // What the name is, following links.
 FileKind KindOf(const std::string& path);
 
+// Whether the name itself is a symbolic link (on Windows any reparse point), dangling or not.
+bool IsSymbolicLink(const std::string& path);
+
 // True only when the system says the name does not exist: a name it cannot
 // reach (no permission, too long, a file on the way) is not missing.
 bool IsMissing(const std::string& path);

@@ -48,6 +48,24 @@ std::optional<std::string> CurrentDirectory()
     return wide ? Narrow(*wide) : std::nullopt;
 }
 
+std::optional<std::string> ProgramFolder()
+{
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0)
+            return std::nullopt;
+        if (length < name.size()) {
+            name.resize(length);
+            break;
+        }
+        name.resize(name.size() * 2);
+    }
+    // Cut in wide characters: in a double-byte code page a trail byte may be a backslash.
+    const std::size_t cut = name.find_last_of(L'\\');
+    return Narrow(name.substr(0, cut == std::wstring::npos ? 0 : cut));
+}
+
 std::optional<std::string> CurrentDirectoryOutsideCodePage()
 {
     const auto wide = WideCurrentDirectory();
@@ -134,6 +152,21 @@ std::optional<std::string> CurrentDirectory()
 std::optional<std::string> CurrentDirectoryOutsideCodePage()
 {
     return std::nullopt;  // a name here is bytes, whatever they are
+}
+
+std::optional<std::string> ProgramFolder()
+{
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            const std::string file(buffer.data(), static_cast<std::size_t>(length));
+            return file.substr(0, file.find_last_of('/'));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 std::optional<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path)

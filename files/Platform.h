@@ -27,6 +27,10 @@ inline constexpr char kSeparator = '/';
 // this is always nothing).
 [[nodiscard]] std::optional<std::string> CurrentDirectoryOutsideCodePage();
 
+// The folder of the running programme's own file; nothing when the system
+// cannot tell or, on Windows, the ANSI code page cannot write its name.
+[[nodiscard]] std::optional<std::string> ProgramFolder();
+
 // A file opened for reading. Only a regular file opens: a folder, device,
 // pipe or socket "cannot be opened", so a reader can never block or run forever.
 class ReadOnlyFile {

@@ -12,3 +12,11 @@ std::string CutToLimit(std::string_view text, std::size_t limit, const LeadBytes
     }
     return std::string(text.substr(0, end));
 }
+
+bool IsBlank(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > 32)
+            return false;
+    return true;
+}

@@ -14,3 +14,7 @@ using LeadBytes = std::bitset<256>;
 // The longest start of text that holds at most limit bytes and ends between
 // two characters.
 std::string CutToLimit(std::string_view text, std::size_t limit, const LeadBytes& leads);
+
+// True when the text holds nothing but blanks and control bytes (32 and below):
+// such a stored text counts as none.
+bool IsBlank(std::string_view text);

@@ -1,6 +1,7 @@
 #include "DiscWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,10 +11,12 @@
 #include <utility>
 
 #include "BrowsePath.h"
+#include "Composition.h"
 #include "DiscCheck.h"
 #include "DiscTexts.h"
 #include "FileNameText.h"
 #include "FileNames.h"
+#include "PlayerOnDisc.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "WriteFailureBox.h"
@@ -30,6 +33,7 @@ constexpr Place kPlaces[] = {
     {"SaveEdits", {392, 8, 120, 25}},
     {"Findings", {8, 38, 504, 138}},
     {"CheckAgain", {8, 182, 129, 25}},
+    {"PutPlayer", {272, 182, 240, 25}},
     {"AutorunFrame", {8, 214, 504, 86}},
     {"PlayerLabel", {16, 222, 0, 0}},
     {"EPlayer", {130, 222, 302, 17}},
@@ -112,6 +116,7 @@ void DiscWindow::CreateControls()
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
     MakeImage = MakeButton(this, At("MakeImage"), true);
     SetPicture(MakeImage, "media-optical", QStyle::SP_DriveCDIcon);
+    PutPlayer = MakeButton(this, At("PutPlayer"), true);
     Progress = new QProgressBar(this);
     PutAt(Progress, At("Progress"));
     Progress->setAccessibleName(QStringLiteral("Progress of the image"));
@@ -139,6 +144,7 @@ void DiscWindow::CreateControls()
     connect(ELabel, &QLineEdit::textEdited, this, [this] { ELabelChange(); });
     connect(WriteAutorun, &QPushButton::clicked, this, [this] { WriteAutorunClick(); });
     connect(MakeImage, &QPushButton::clicked, this, [this] { MakeImageClick(); });
+    connect(PutPlayer, &QPushButton::clicked, this, [this] { PutPlayerClick(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { CancelClick(); });
 }
 
@@ -163,6 +169,7 @@ void DiscWindow::ApplyLanguageCaptions()
     BrowseIcon->setText(w_.Text(kBrowse));
     WriteAutorun->setText(w_.Text(kWriteAutorun));
     MakeImage->setText(w_.Text(kMakeImage));
+    PutPlayer->setText(w_.Text(kPutPlayer));
     Cancel->setText(w_.Text(kCancel));
 #ifndef VARNADEL_DISC_IMAGE
     NoImageHere->setText(w_.Text(kNoImageHere));
@@ -291,9 +298,34 @@ void DiscWindow::WriteAutorunClick()
     RunCheck();
 }
 
+void DiscWindow::PutPlayerClick()
+{
+    const std::optional<std::string> shipped = ShippedPlayer(FileNameBytes(QCoreApplication::applicationDirPath()));
+    if (!shipped) {
+        w_.toolkit.ShowError(this, QStringLiteral("This build of Varnadel has no player to put on the disc"));
+        return;
+    }
+    if (!autorun_.NotRewritable().empty()) {
+        ReportWriteFailure(w_.toolkit, this, {AutorunInfFileName(Disc()), autorun_.NotRewritable()});
+        return;
+    }
+    if (PlayerOnDiscState(*shipped, Disc()) == PlayerOnDisc::Differs &&
+        !w_.toolkit.AskYesNo(this, QStringLiteral("Autorun\\Player.exe on the disc is another programme. Replace it with Varnadel's player?"),
+                             w_.ToText(WithoutShortcutMark(w_.language.LanguageText(kPutPlayer)))))
+        return;
+    if (const WriteResult copied = CopyPlayerToDisc(*shipped, Disc()); !copied) {
+        ReportWriteFailure(w_.toolkit, this, copied.Failure());
+        return;
+    }
+    // The label typed and not yet written goes with it.
+    NamePlayer(autorun_);
+    ShowAutorunFields();
+    WriteAutorunClick();
+}
+
 void DiscWindow::SetBusy(bool busy)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, MakeImage})
+    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, MakeImage, PutPlayer})
         control->setEnabled(!busy);
     Cancel->setEnabled(busy);
 }

@@ -42,6 +42,7 @@ public:
     QLineEdit* ELabel;
     QPushButton* WriteAutorun;
     QPushButton* MakeImage;
+    QPushButton* PutPlayer;  // copies Varnadel's Player.exe onto the disc and names it in autorun.inf
     QProgressBar* Progress;
     QPushButton* Cancel;
 #ifndef VARNADEL_DISC_IMAGE
@@ -58,6 +59,7 @@ public:
     void ELabelChange();
     void WriteAutorunClick();
     void MakeImageClick();
+    void PutPlayerClick();
     void CancelClick();
 
     // Whether an image is being made.

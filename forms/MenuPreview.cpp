@@ -1,5 +1,6 @@
 #include "MenuPreview.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,25 +19,28 @@
 #include "FileNames.h"
 #include "Folders.h"
 #include "Fonts.h"
+#include "PaintedColour.h"
 #include "ScreenControls.h"
 #include "ScreenPainters.h"
 #include "Unit1.h"
 
 namespace {
 
-// The window is the player's screen; both screens fill it, and their parts sit
-// alike, each screen naming its own strip and exit button.
-constexpr QPoint kCorner{0, 0};
-constexpr QRect kScreen = OnWindow(player_screen::kBackground, kCorner);
-constexpr auto kPlaces = Joined(std::to_array<Place>({
-                                    {"MenuPreview", kScreen},
-                                    {"MenuScreen", kScreen},
-                                    {"SectionScreen", kScreen},
-                                    {"PathBox", OnWindow(player_screen::kStrip, kCorner)},
-                                    {"Back", OnWindow(player_screen::kExit, kCorner)},
-                                }),
-                                PlayerScreenPlaces(kCorner, {"Background", "Frame", "Description", "TitleStrip",
-                                                             "BrowseCd", "Exit"}));
+// The window is the player's: its two screens fill it, the main screen laid
+// out as the Menu editor's upper part, a section as the Section editor's.
+constexpr QRect kWindow{0, 0, player_screen::kWindowWidth, player_screen::kWindowHeight};
+constexpr Place kPlaces[] = {
+    {"MenuPreview", kWindow},
+    {"MenuScreen", kWindow},
+    {"SectionScreen", kWindow},
+};
+constexpr PlayerScreenNames kMainNames{"Background", "Frame", "Description", "TitleStrip", "BrowseCd", "Exit"};
+constexpr PlayerScreenNames kSectionNames{"Background", "Frame", "Description", "PathBox", "BrowseCd", "Back"};
+constexpr auto kMainPlaces = MainScreenPlaces({0, 0}, kMainNames);
+constexpr QPoint kSectionArea{player_screen::section_screen::kAreaLeft, player_screen::section_screen::kAreaTop};
+constexpr auto kSectionPlaces =
+    Joined(std::to_array<Place>({{"SectionList", OnWindow(player_screen::section_screen::kList, {0, 0})}}),
+           PlayerScreenPlaces(kSectionArea, kSectionNames));
 
 const Place& At(std::string_view name)
 {
@@ -57,14 +61,29 @@ Places MenuPreview::PlaceTable()
     return kPlaces;
 }
 
+Places MenuPreview::MainScreenPlaceTable()
+{
+    return kMainPlaces;
+}
+
+Places MenuPreview::SectionScreenPlaceTable()
+{
+    return kSectionPlaces;
+}
+
 MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
 {
     MakeToolWindow(this, At("MenuPreview"), false);
     setFont(MsSansSerif(11));
 
-    Menu = MakeScreen("MenuScreen", "TitleStrip", "Exit");
+    Menu = MakeScreen("MenuScreen", kMainPlaces, kMainNames);
     SetPicture(Menu.exit, "application-exit", QStyle::SP_DialogCloseButton);
-    Section = MakeScreen("SectionScreen", "PathBox", "Back");
+    Section = MakeScreen("SectionScreen", kSectionPlaces, kSectionNames);
+    SectionList = MakeDropDownList(Section.page, PlaceOf(kSectionPlaces, "SectionList"), Qt::white, Qt::black);
+    SectionList->setAccessibleName(QStringLiteral("Section"));
+    // As in the player, the keyboard goes round the buttons; the list takes the pointer.
+    SectionList->setFocusPolicy(Qt::ClickFocus);
+    connect(SectionList, &QComboBox::activated, this, [this](int row) { SectionListClick(row); });
     SetPicture(Section.exit, "go-previous", QStyle::SP_ArrowBack);
     Section.page->hide();
     for (QWidget* reacting : std::initializer_list<QWidget*>{Menu.background, Menu.description, Menu.strip}) {
@@ -87,7 +106,7 @@ MenuPreview::MenuPreview(Workspace& workspace) : w_(workspace)
     CentreOnScreen(this);
 }
 
-MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripName, const char* exitName)
+MenuPreview::Screen MenuPreview::MakeScreen(const char* name, Places places, const PlayerScreenNames& names)
 {
     Screen screen;
     screen.page = new QWidget(this);
@@ -95,8 +114,7 @@ MenuPreview::Screen MenuPreview::MakeScreen(const char* name, const char* stripN
     screen.page->setAccessibleName(std::string_view(name) == "MenuScreen" ? QStringLiteral("Main menu")
                                                                           : QStringLiteral("Section"));
     PutAt(screen.page, At(name));
-    static_cast<PlayerScreenParts&>(screen) =
-        MakePlayerScreen(screen.page, kPlaces, {"Background", "Frame", "Description", stripName, "BrowseCd", exitName});
+    static_cast<PlayerScreenParts&>(screen) = MakePlayerScreen(screen.page, places, names);
     screen.background->SetFilled(true);
 
     // The buttons react to the pointer on both screens; on the main menu the
@@ -129,10 +147,16 @@ void MenuPreview::ApplyLanguageCaptions()
 void MenuPreview::PaintScheme()
 {
     const ColourScheme player = PlayerColourScheme(w_.colours);
+    const player_screen::ScreenColours colours = player_screen::ColoursOf(w_.colours);
     for (const Screen* screen : {&Menu, &Section}) {
         // The player's scheme has a colour in every field, so no text is refused.
         static_cast<void>(ApplyColourScheme(player, ScreenPainters(*screen)));
+        // Around the screen too: no colour of the system's own shows.
+        SetBackground(screen->page, PaintedColour(colours.background));
     }
+    // The section list as the player draws it: in the path box's colours.
+    SetBackground(SectionList, PaintedColour(colours.pathBox));
+    SetTextColour(SectionList, PaintedColour(colours.pathFont));
 }
 
 void MenuPreview::Open()
@@ -140,6 +164,13 @@ void MenuPreview::Open()
     design_ = w_.model;
     ApplyLanguageCaptions();
     PaintScheme();
+    SectionList->clear();
+    const player_screen::PlayerTexts texts{w_.language.LanguageText(kDefaultCaptionStem), w_.language.LanguageText(kExit),
+                            w_.language.LanguageText(kBrowseCd), w_.language.LanguageText(kBack),
+                            w_.language.LanguageText(kDefaultEntryStem)};
+    for (const player_screen::ListedSection& listed :
+         player_screen::SectionList(player_screen::MakeDiscDesign(design_, texts, w_.colours)))
+        SectionList->addItem(w_.ToText(listed.caption), listed.item);
     for (int k = 1; k <= kMenuItems; ++k)
         Menu.buttons[k - 1]->setText(w_.ToText(design_.Item(k).caption));
     ShowMenu();
@@ -160,6 +191,7 @@ void MenuPreview::ShowMenu()
 void MenuPreview::ShowSection(int s)
 {
     shownSection_ = s;
+    SectionList->setCurrentIndex(SectionList->findData(s));
     const ::Section& section = design_.SectionOf(s);
     for (int k = 1; k <= kEntries; ++k)
         Section.buttons[k - 1]->setText(w_.ToText(section.Entry(k).name));
@@ -168,6 +200,12 @@ void MenuPreview::ShowSection(int s)
     Section.buttons[0]->setFocus();
     Section.description->setText(w_.Text(kDescription));
     Section.strip->setText(w_.Text(kPath));
+}
+
+void MenuPreview::SectionListClick(int row)
+{
+    if (row >= 0)
+        ShowSection(SectionList->itemData(row).toInt());
 }
 
 void MenuPreview::MenuButtonClick(int k)

@@ -13,6 +13,7 @@
 #include "ScreenControls.h"
 #include "Workspace.h"
 
+class QComboBox;
 class QLabel;
 class QToolButton;
 
@@ -20,9 +21,11 @@ class MenuPreview : public QWidget {
 public:
     explicit MenuPreview(Workspace& workspace);
 
-    // Where the window, its two screens and their parts sit, by name; the
-    // window is built from it.
+    // Where the window and its two screens sit, and the parts of each screen
+    // on it, by name; the window is built from them.
     static Places PlaceTable();
+    static Places MainScreenPlaceTable();
+    static Places SectionScreenPlaceTable();
 
     // One of the player's two screens on a page of its own; both are laid out
     // alike. The buttons are the menu items or the entries; the strip is the
@@ -33,6 +36,7 @@ public:
     };
     Screen Menu;
     Screen Section;
+    QComboBox* SectionList;  // on the section screen: the menu items in use, to switch sections
 
     // The section shown, 0 while the main menu is.
     int ShownSection() const { return shownSection_; }
@@ -42,6 +46,7 @@ public:
 
     // Handlers.
     void MenuButtonClick(int k);
+    void SectionListClick(int row);
     void MenuButtonMouseMove(int k);
     void MenuBackgroundMouseMove();
     void EntryClick(int k);
@@ -54,7 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Screen MakeScreen(const char* name, const char* stripName, const char* exitName);
+    Screen MakeScreen(const char* name, Places places, const PlayerScreenNames& names);
     // The screen's buttons in the keyboard's order: the ten, Browse CD, then Exit or Back.
     static std::vector<QToolButton*> ScreenButtons(const Screen& screen);
     void ApplyLanguageCaptions();

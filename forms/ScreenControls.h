@@ -14,6 +14,7 @@
 #include "Controls.h"
 #include "Places.h"
 #include "PlayerScreen.h"
+#include "ScreenModel.h"
 
 // The names of the parts but the ten buttons, which are SB1 … SB10.
 struct PlayerScreenNames {
@@ -46,6 +47,25 @@ constexpr std::array<Place, 16> PlayerScreenPlaces(QPoint screen, const PlayerSc
     const auto buttons = parts::Buttons();
     for (int k = 0; k < 10; ++k)
         places[6 + k] = {kSBNames[k], OnWindow(buttons[k], screen)};
+    return places;
+}
+
+// The rows of the player's main screen, which is the Menu editor's upper
+// part, with the player's window's top-left corner at `window`: its parts in
+// the order of the names (the background is the outer frame), then SB1 … SB10.
+constexpr std::array<Place, 16> MainScreenPlaces(QPoint window, const PlayerScreenNames& names)
+{
+    namespace at = player_screen::main_screen;
+    std::array<Place, 16> places = {{
+        {names.background, OnWindow(at::kScreen, window)},
+        {names.frame, OnWindow(at::kFrame, window)},
+        {names.description, OnWindow(at::kDescription, window)},
+        {names.strip, OnWindow(at::kTitleStrip, window)},
+        {names.browse, OnWindow(at::kBrowse, window)},
+        {names.exit, OnWindow(at::kExit, window)},
+    }};
+    for (int k = 0; k < 10; ++k)
+        places[6 + k] = {kSBNames[k], OnWindow(at::Button(k + 1), window)};
     return places;
 }
 

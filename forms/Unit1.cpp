@@ -25,6 +25,7 @@
 #include "ProjectBackup.h"
 #include "Platform.h"
 #include "ProjectFiles.h"
+#include "ScreenControls.h"
 #include "StartUp.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr Place kPlaces[] = {
+constexpr auto kPlaces = Joined(std::to_array<Place>({
     // The first 514 pixels, then the preview's button and the disc's.
     {"Form1", {0, 0, 564, 347}},
     {"New", {0, 0, 73, 25}},
@@ -45,22 +46,6 @@ constexpr Place kPlaces[] = {
     {"BitBtn4", {488, 0, 25, 25}},
     {"TryMenu", {513, 0, 25, 25}},
     {"MakeDisc", {538, 0, 25, 25}},
-    {"Shape1", {8, 32, 497, 249}},
-    {"Shape3", {16, 40, 481, 169}},
-    {"SB1", {24, 48, 225, 25}},
-    {"SB2", {24, 80, 225, 25}},
-    {"SB3", {24, 112, 225, 25}},
-    {"SB4", {24, 144, 225, 25}},
-    {"SB5", {24, 176, 225, 25}},
-    {"SB6", {264, 48, 225, 25}},
-    {"SB7", {264, 80, 225, 25}},
-    {"SB8", {264, 112, 225, 25}},
-    {"SB9", {264, 144, 225, 25}},
-    {"SB10", {264, 176, 225, 25}},
-    {"ST1", {16, 216, 393, 41}},
-    {"StaticText2", {16, 264, 393, 17}},
-    {"SpeedButton2", {416, 216, 81, 17}},
-    {"Back", {416, 240, 81, 25}},
     {"Shape2", {8, 288, 497, 57}},
     {"Label1", {16, 296, 0, 0}},
     {"Edit1", {104, 296, 393, 17}},
@@ -68,7 +53,9 @@ constexpr Place kPlaces[] = {
     {"Edit2", {104, 320, 393, 17}},
     // Outside the client area: it only takes the Enter key of the two fields.
     {"Button1", {592, 64, 41, 17}},
-};
+}),
+    // The upper part is the player's main screen, its window's corner 24 pixels down.
+    MainScreenPlaces({0, 24}, {"Shape1", "Shape3", "ST1", "StaticText2", "SpeedButton2", "Back"}));
 
 const Place& At(std::string_view name)
 {

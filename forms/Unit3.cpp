@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStorageInfo>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "FieldText.h"
 #include "FileNameText.h"
 #include "FileNames.h"
+#include "MenuPreview.h"
 #include "Fonts.h"
 #include "ProjectBackup.h"
 #include "ProjectFiles.h"
@@ -181,6 +183,9 @@ void TForm3::CreateControls()
     connect(EOpys, &QLineEdit::textChanged, this, [this] { EOpysChange(); });
     connect(EPath, &QLineEdit::textChanged, this, [this] { EPathChange(); });
     connect(Browse, &QPushButton::clicked, this, [this] { BrowseClick(); });
+    // F5 tries the menu here as in the Menu editor.
+    auto* tryMenuKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(tryMenuKey, &QShortcut::activated, this, [this] { w_.windows.menuPreview->Open(); });
 }
 
 void TForm3::ApplyLanguageCaptions()

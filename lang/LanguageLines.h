@@ -82,6 +82,7 @@ enum LanguageLine : int {
     kSaveEdits,
     kImageAnyway,
     kImageVerified,
+    kPutPlayer,          // the disc window's button that copies Player.exe onto the disc
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

@@ -44,6 +44,7 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "&Save them",
     "The check found problems (listed above). Make the image anyway?",
     "Every file on it was compared with the disc folder: verified.",
+    "&Put Varnadel's player on the disc",
 };
 
 }  // namespace

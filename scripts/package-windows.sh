@@ -22,7 +22,7 @@ fail() { echo "$*"; exit 1; }
 
 folder=$stage/$name
 mkdir -p "$folder/platforms" "$folder/styles" "$folder/translations" "$folder/Project/Autorun"
-cp "$build/portable/varnadel.exe" "$build/portable/varnadel-disc.exe" "$folder/"
+cp "$build/portable/varnadel.exe" "$build/portable/varnadel-disc.exe" "$build/portable/Player.exe" "$folder/"
 cp -r languages "$folder/Languages"
 # Qt's own texts (Yes and No, the dialogs) in the user's language.
 cp "$qt"/translations/qtbase_*.qm "$folder/translations/"

@@ -2,9 +2,9 @@
 # each script installs the lists of its own job.
 BUILD_PACKAGES=(g++ cmake make pkg-config qt6-base-dev libgl-dev libisofs-dev)
 RUN_PACKAGES=(qt6-qpa-plugins fonts-dejavu-core qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib xorriso libsm-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool python3-xlib xorriso libsm-dev g++-mingw-w64-x86-64-posix wine64 fonts-wine)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian binutils)
+PACKAGE_PACKAGES=(build-essential debhelper dpkg-dev file desktop-file-utils appstream lintian binutils g++-mingw-w64-x86-64-posix)
 # A fresh Debian 12 root for scripts/test-fresh-root.sh.
 FRESH_ROOT_PACKAGES=(mmdebstrap)
 # The Windows build: Qt for Windows made from Debian's qtbase source with this

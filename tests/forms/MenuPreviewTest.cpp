@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,7 +65,7 @@ TEST_F(Preview, TheButtonOpensTheMainMenuAsThePlayerShowsIt)
     EXPECT_FALSE(preview().isVisible());
     Open();
     EXPECT_EQ(preview().windowTitle(), "Varnadel 1.6 [Try the menu]");
-    EXPECT_EQ(preview().size(), QSize(492, 247));
+    EXPECT_EQ(preview().size(), QSize(513, 285));  // the player's window
     EXPECT_EQ(preview().ShownSection(), 0);
     EXPECT_TRUE(preview().Menu.page->isVisible());
     EXPECT_FALSE(preview().Section.page->isVisible());
@@ -324,40 +325,72 @@ TEST(PreviewTexts, ComeFromTheTableWhereALanguageFileLacksThem)
     EXPECT_EQ(world.menuPreview->windowTitle(), QString::fromUtf8("Varnadel 1.6 [Men\u00fc testen]"));
 }
 
-// The rows of the preview's table with these names, in this order.
-std::vector<Place> RowsOf(std::initializer_list<const char*> names, bool withEntryButtons)
+// The page's row of the window's table, then the rows of its screen's table with these names.
+std::vector<Place> RowsOf(const char* page, Places screen, std::initializer_list<const char*> names)
 {
-    std::vector<Place> rows;
+    std::vector<Place> rows{PlaceOf(MenuPreview::PlaceTable(), page)};
     for (const char* name : names)
-        rows.push_back(PlaceOf(MenuPreview::PlaceTable(), name));
-    if (withEntryButtons)
-        for (const char* name : kSBNames)
-            rows.push_back(PlaceOf(MenuPreview::PlaceTable(), name));
+        rows.push_back(PlaceOf(screen, name));
+    for (const char* name : kSBNames)
+        rows.push_back(PlaceOf(screen, name));
     return rows;
 }
 
 TEST_F(Preview, WindowAndBothScreensSitAtTheirPlaces)
 {
-    ExpectPlacedAsTable(preview(), RowsOf({"MenuPreview", "MenuScreen", "SectionScreen"}, false));
+    const auto window = MenuPreview::PlaceTable();
+    ExpectPlacedAsTable(preview(), {window.begin(), window.end()});
     ExpectPlacedAsTable(*preview().Menu.page,
-                        RowsOf({"MenuScreen", "Background", "Frame", "Description", "TitleStrip", "BrowseCd", "Exit"}, true));
+                        RowsOf("MenuScreen", MenuPreview::MainScreenPlaceTable(),
+                               {"Background", "Frame", "Description", "TitleStrip", "BrowseCd", "Exit"}));
     ExpectPlacedAsTable(*preview().Section.page,
-                        RowsOf({"SectionScreen", "Background", "Frame", "Description", "PathBox", "BrowseCd", "Back"}, true));
+                        RowsOf("SectionScreen", MenuPreview::SectionScreenPlaceTable(),
+                               {"SectionList", "Background", "Frame", "Description", "PathBox", "BrowseCd", "Back"}));
 }
 
-// Each screen is the Colour editor's sample of the player's screen, moved to the window's corner.
-TEST_F(Preview, ScreensAreTheColourEditorsSampleAtTheCorner)
+// The main screen is the Menu editor's upper part, the section screen the
+// Section editor's, each moved so that its outer frame lies 8 pixels in.
+TEST_F(Preview, ScreensAreTheEditorsUpperParts)
 {
-    const QWidget& colour = *world.colourEditor;
-    const QPoint corner = Named(colour, "Shape1").pos();
-    std::vector<std::pair<const char*, const char*>> parts{
-        {"Background", "Shape1"}, {"Frame", "Shape3"}, {"Description", "ST1"}, {"TitleStrip", "ST2"},
-        {"BrowseCd", "Browse"},   {"Exit", "Exit"}};
-    for (const char* name : kSBNames)
-        parts.emplace_back(name, name);
-    for (const auto& [part, sample] : parts)
-        EXPECT_EQ(Named(Named(preview(), "MenuScreen"), part).geometry(), Named(colour, sample).geometry().translated(-corner))
-            << part;
+    struct Screen {
+        const QWidget& editor;
+        const char* page;
+        std::vector<std::pair<const char*, const char*>> parts;
+    };
+    const Screen screens[] = {
+        {*world.menuEditor, "MenuScreen",
+         {{"Background", "Shape1"}, {"Frame", "Shape3"}, {"Description", "ST1"}, {"TitleStrip", "StaticText2"},
+          {"BrowseCd", "SpeedButton2"}, {"Exit", "Back"}}},
+        {*world.sectionEditor, "SectionScreen",
+         {{"SectionList", "ComboBox1"}, {"Background", "Shape1"}, {"Frame", "Shape3"}, {"Description", "ST1"},
+          {"PathBox", "ST2"}, {"BrowseCd", "SpeedButton2"}, {"Back", "SpeedButton1"}}},
+    };
+    for (Screen screen : screens) {
+        const QPoint offset = Named(screen.editor, "Shape1").pos() - Named(Named(preview(), screen.page), "Background").pos();
+        for (const char* name : kSBNames)
+            screen.parts.emplace_back(name, name);
+        for (const auto& [part, editorPart] : screen.parts)
+            EXPECT_EQ(Named(Named(preview(), screen.page), part).geometry(),
+                      Named(screen.editor, editorPart).geometry().translated(-offset))
+                << screen.page << " " << part;
+    }
+}
+
+TEST_F(Preview, TheSectionListSwitchesSectionsAndF5OpensItFromTheSectionEditorToo)
+{
+    ShowActive(*world.sectionEditor);
+    QTest::keyClick(world.sectionEditor.get(), Qt::Key_F5);
+    ASSERT_TRUE(preview().isVisible());
+    Click(preview().Menu.buttons[1]);
+    QComboBox& list = *preview().SectionList;
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.currentText(), "Programmes");
+    EXPECT_EQ(list.itemText(1), "Games");
+    list.setCurrentIndex(1);
+    preview().SectionListClick(1);
+    EXPECT_EQ(preview().ShownSection(), 5);
+    EXPECT_EQ(preview().Section.buttons[0]->text(), "");
+    EXPECT_EQ(preview().SectionList->focusPolicy(), Qt::ClickFocus) << "the keyboard goes round the buttons only";
 }
 
 TEST_F(Preview, PictureButtonSitsAtTheEndOfTheBarAndNothingElseMoves)

@@ -131,6 +131,7 @@ TEST(LanguageTable, StartsEmptyButForTheLaterLinesInEnglish)
     EXPECT_EQ(table.LanguageText(60), "The disc folder does not exist:");
     EXPECT_TRUE(table.LanguageText(61).starts_with("This build makes no image.")) << table.LanguageText(61);
     EXPECT_EQ(table.LanguageText(62), "This file was left by a save that was cut short; delete it before the image is made:");
+    EXPECT_EQ(table.LanguageText(71), "&Put Varnadel's player on the disc");
 }
 
 TEST(ReadLanguageFile, UnopenableFileChangesNothing)
