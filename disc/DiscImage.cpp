@@ -59,9 +59,16 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     return {options, OptionsDeleter{&iso}};
 }
 
-// Told of each file before it goes into the image: 0 leaves it out.
+// The progress of the image whose folder is being read on this thread: the
+// library's report callback carries no data of the caller's.
+thread_local const ImageProgress* reading = nullptr;
+
+// Told of each file before it goes into the image: 0 leaves it out, -1 stops
+// the reading when the image is cancelled, so a cancel is prompt however many files there are.
 int LeaveOutTemporaryFiles(IsoImage*, IsoFileSource* file)
 {
+    if (reading && *reading && !(*reading)(0, 0))
+        return -1;
     std::string unused;
     const IsoLibrary* iso = LoadIsoLibrary(unused);
     char* name = iso->file_source_get_name(file);
@@ -108,8 +115,13 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     iso.tree_set_follow_symlinks(image.get(), 0);
     iso.tree_set_ignore_special(image.get(), 0xF);
     iso.tree_set_report_callback(image.get(), LeaveOutTemporaryFiles);
-    if (int code = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str()); code < 0)
-        return {ImageResult::Failed, LibraryReason(iso, code)};
+    reading = &progress;
+    const int added = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str());
+    reading = nullptr;
+    if (progress && !progress(0, 0))
+        return {ImageResult::Cancelled, {}};
+    if (added < 0)
+        return {ImageResult::Failed, LibraryReason(iso, added)};
 
     auto options = Options(iso);
     if (!options)
