@@ -96,7 +96,9 @@ struct Project {
 
 int Check(const Project& project)
 {
-    const auto findings = CheckDisc(project.Disc(), project.model, project.autorun, StoredToFileSystem(project.codePage));
+    const auto findings =
+        WithoutUnusedEntries(CheckDisc(project.Disc(), project.model, project.autorun, StoredToFileSystem(project.codePage)),
+                             project.model, project.language, project.codePage);
     for (const Finding& finding : findings)
         Say(stdout, FindingText(finding, project.model, project.language, project.codePage));
     if (findings.empty())

@@ -16,6 +16,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 
@@ -26,7 +27,9 @@ public:
     static Places PlaceTable();
 
     // Controls, each named as its object; tests drive them.
-    QListWidget* Findings;
+    QLabel* DiscFolder;  // the disc folder's path
+    QPushButton* OpenFolder;
+    QListWidget* Findings;  // a finding of an entry opens it in the Section editor
     QPushButton* CheckAgain;
     Shape* AutorunFrame;
     QLabel* PlayerLabel;
@@ -37,6 +40,7 @@ public:
     QPushButton* BrowseIcon;
     QLabel* DiscLabelLabel;
     QLineEdit* ELabel;
+    QLabel* LabelNote;  // why the label holds 16 characters
     QPushButton* WriteAutorun;
     QPushButton* MakeImage;
     QProgressBar* Progress;
@@ -49,6 +53,8 @@ public:
 
     void FormShow();
     void CheckAgainClick();
+    void FindingsClick(QListWidgetItem* item);
+    void OpenFolderClick();
     void BrowsePlayerClick();
     void BrowseIconClick();
     void ELabelChange();
@@ -77,6 +83,8 @@ private:
     // nothing, after telling the user, when it lies elsewhere.
     std::optional<std::string> ChooseBelowDisc(const QString& filter);
     void SetBusy(bool busy);
+    // Asks before an image is stopped or typed fields are lost; false keeps the window open.
+    bool MayClose();
 #ifdef VARNADEL_DISC_IMAGE
     void ImageDone(const ImageOutcome& outcome, const QString& imageFile);
 #endif
@@ -86,5 +94,6 @@ private:
     Workspace& w_;
     AutorunInf autorun_;
     bool autorunRead_ = false;  // the fields show a file read, or none was there
+    bool fieldsChanged_ = false;  // the fields hold what autorun.inf does not
     ImageJob* job_ = nullptr;  // the image in the making; a child, so it ends with the window
 };

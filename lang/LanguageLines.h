@@ -73,6 +73,23 @@ enum LanguageLine : int {
     kNoDiscFolder,
     kNoImageHere,  // why a build without the image maker makes none, and what to do instead
     kTemporaryFileLeft,  // the check's finding of a file a cut-short save left
+    // The disc window's own texts: its folder, the label's limit, its questions,
+    // the names a screen reader says, its dialogs' titles and filters.
+    kDiscFolderField,
+    kOpenFolder,
+    kLabelNote,
+    kStopImageQuestion,
+    kWriteAutorunQuestion,
+    kFindingsName,
+    kBrowsePlayerName,
+    kBrowseIconName,
+    kImageProgressName,
+    kChooseOnDiscTitle,
+    kImageFileTitle,
+    kProgramsFilter,
+    kIconsFilter,
+    kDiscImagesFilter,
+    kFolderNotShown,
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

@@ -36,6 +36,21 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "The disc folder does not exist:",
     "This build makes no image. Send the files in the disc folder Project to the CD drive (right-click, Send to): Windows burns them with its own \"Burn to disc\". Or make the image with Varnadel on Linux.",
     "This file was left by a save that was cut short; the disc leaves it out:",
+    "Disc folder:",
+    "&Open folder",
+    "Windows shows 16 characters of the label: a Joliet disc's name holds no more.",
+    "An image is being made. Stop it and close the window?",
+    "The fields have not been written to autorun.inf. Write them now?",
+    "What the check found",
+    "Browse for the player",
+    "Browse for the icon",
+    "Progress of the image",
+    "Choose a file on the disc",
+    "Save the disc image as",
+    "Programs",
+    "Icons",
+    "Disc images",
+    "The disc folder cannot be shown:",
 };
 
 }  // namespace
