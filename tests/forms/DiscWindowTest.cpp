@@ -242,7 +242,7 @@ TEST_F(DiscWindowTest, TheLabelHoldsSixteenCharactersAndNoControlCharacter)
     EXPECT_EQ(form().LabelNote->text(), "Windows shows 16 characters of the label: a Joliet disc's name holds no more.");
 
     form().ELabel->clear();
-    for (const QString pasted : {QStringLiteral("My\tDisc"), QStringLiteral("My\nDisc"), QStringLiteral("My\x7f"),
+    for (const QString& pasted : {QStringLiteral("My\tDisc"), QStringLiteral("My\nDisc"), QStringLiteral("My\x7f"),
                                  QStringLiteral("\x01")})
         form().ELabel->insert(pasted);
     EXPECT_EQ(form().ELabel->text(), "");
