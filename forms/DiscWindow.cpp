@@ -24,7 +24,7 @@ constexpr Place kPlaces[] = {
 #ifdef VARNADEL_DISC_IMAGE
     {"DiscWindow", {0, 0, 520, 423}},
 #else
-    {"DiscWindow", {0, 0, 520, 473}},  // with room for why there is no image
+    {"DiscWindow", {0, 0, 520, 487}},  // with room for why there is no image
 #endif
     {"DiscFolder", {8, 12, 424, 17}},
     {"OpenFolder", {440, 8, 72, 23}},
@@ -45,7 +45,7 @@ constexpr Place kPlaces[] = {
     {"Progress", {8, 392, 424, 23}},
     {"Cancel", {440, 392, 72, 23}},
 #ifndef VARNADEL_DISC_IMAGE
-    {"NoImageHere", {8, 423, 504, 42}},
+    {"NoImageHere", {8, 423, 504, 56}},
 #endif
 };
 
