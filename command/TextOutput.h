@@ -9,3 +9,7 @@
 #include <cstdio>
 
 void WriteLine(std::FILE* stream, const QString& text);
+
+// Whether the stream is a terminal (on Windows a console): someone watching,
+// for whom a progress line is worth writing.
+bool IsTerminal(std::FILE* stream);

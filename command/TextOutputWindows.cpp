@@ -36,3 +36,9 @@ void WriteLine(std::FILE* stream, const QString& text)
     if (!WriteToConsole(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), line))
         std::fputs(AnsiCodePage::ForSystem().ToBytes(line).c_str(), stream);  // "?", not a look-alike
 }
+
+bool IsTerminal(std::FILE* stream)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode) != 0;
+}

@@ -62,7 +62,16 @@ void CheckEntries(const std::string& discFolder, const ProjectModel& model, cons
 // The names, the depth, the kinds and the size of what the walk meets.
 class TreeCheck : public WalkVisitor {
 public:
-    explicit TreeCheck(std::vector<Finding>& findings) : findings_(findings) { folders_.push_back({}); }
+    TreeCheck(std::vector<Finding>& findings, const std::function<bool()>& goOn) : findings_(findings), goOn_(goOn)
+    {
+        folders_.push_back({});
+    }
+
+    bool Stopped() override
+    {
+        stopped_ = stopped_ || (goOn_ && !goOn_());
+        return stopped_;
+    }
 
     bool Visit(const std::string& name, WalkKind kind, std::uint64_t size) override
     {
@@ -125,6 +134,8 @@ private:
     };
 
     std::vector<Finding>& findings_;
+    const std::function<bool()>& goOn_;
+    bool stopped_ = false;
     std::vector<Folder> folders_;
     std::uint64_t bytes_ = 0;
 };
@@ -164,10 +175,10 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
     return findings;
 }
 
-std::vector<Finding> CheckDiscTree(const std::string& discFolder)
+std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn)
 {
     std::vector<Finding> findings;
-    TreeCheck tree(findings);
+    TreeCheck tree(findings, goOn);
     WalkFolder(discFolder, tree);
     if (tree.Bytes() > kDvdBytes)
         findings.push_back({.kind = FindingKind::LargerThanDvd, .size = tree.Bytes()});

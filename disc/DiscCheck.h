@@ -64,8 +64,9 @@ using ToFileSystem = std::function<std::string(std::string_view)>;
 std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
                                const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem);
 
-// The disc folder's names, kinds and size alone: the findings of CheckDisc after the entries'.
-std::vector<Finding> CheckDiscTree(const std::string& discFolder);
+// The disc folder's names, kinds and size alone: the findings of CheckDisc after
+// the entries'. The walk stops, its findings then not whole, once goOn says no.
+std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn = {});
 
 // Whether the image refuses a disc with this finding rather than leave the file
 // off or make it differ from the folder on the disc.

@@ -45,10 +45,11 @@ std::string LibraryReason(const IsoLibrary& iso, int code)
     return code < 0 ? iso.error_to_msg(code) : "the image could not be produced";
 }
 
-// What the check found that the image refuses, with the file named.
-std::optional<std::string> RefusedFile(const std::string& disc)
+// What the check found that the image refuses, with the file named; the walk
+// stops at once when the image is cancelled.
+std::optional<std::string> RefusedFile(const std::string& disc, const ImageProgress& progress)
 {
-    for (const Finding& finding : CheckDiscTree(disc)) {
+    for (const Finding& finding : CheckDiscTree(disc, [&progress] { return !progress || progress(0, 0); })) {
         if (!ImageRefuses(finding.kind))
             continue;
         const std::string file = disc + "/" + finding.file;
@@ -100,12 +101,18 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
 
 // The file the callback below refused, on the thread that adds the tree.
 thread_local std::string refused;
+// The progress of the image whose folder is being read on this thread: the
+// library's report callback carries no data of the caller's.
+thread_local const ImageProgress* reading = nullptr;
 
-// Told of each file before it goes into the image: one that appeared since the
-// check, and which the image cannot hold whole, ends the tree (libisofs would
-// leave it off or store no content).
+// Told of each file before it goes into the image: -1 stops the reading when
+// the image is cancelled, so a cancel is prompt however many files there are;
+// one that appeared since the check, and which the image cannot hold whole,
+// ends the tree (libisofs would leave it off or store no content).
 int RefuseWhatTheCheckRefuses(IsoImage*, IsoFileSource* file)
 {
+    if (reading && *reading && !(*reading)(0, 0))
+        return -1;
     std::string unused;
     const IsoLibrary* iso = LoadIsoLibrary(unused);
     struct stat info {};
@@ -152,8 +159,11 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     if (!loaded)
         return {ImageResult::Failed, reason};
     const IsoLibrary& iso = *loaded;
-    if (auto file = RefusedFile(disc))
-        return {ImageResult::Failed, *file};
+    const std::optional<std::string> refusal = RefusedFile(disc, progress);
+    if (progress && !progress(0, 0))
+        return {ImageResult::Cancelled, {}};
+    if (refusal)
+        return {ImageResult::Failed, *refusal};
     QueuedProblem(iso);  // of an image before this one
 
     IsoImage* made = nullptr;
@@ -165,7 +175,11 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     iso.tree_set_ignore_special(image.get(), 0);
     iso.tree_set_report_callback(image.get(), RefuseWhatTheCheckRefuses);
     refused.clear();
+    reading = &progress;
     const int added = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str());
+    reading = nullptr;
+    if (progress && !progress(0, 0))
+        return {ImageResult::Cancelled, {}};
     if (!refused.empty())
         return {ImageResult::Failed, refused + " cannot go on the disc (it is no file or folder, or was left by a save)"};
     if (auto problem = QueuedProblem(iso))

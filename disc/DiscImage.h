@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-// Told the bytes written and the image's whole size as the image grows; false cancels.
+// Told the bytes written and the image's whole size as the image grows, and
+// (0, 0) for every file while the folder is read; false cancels.
 using ImageProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
 enum class ImageResult { Made, Cancelled, Failed };

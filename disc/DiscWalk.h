@@ -20,6 +20,8 @@ public:
     // size only for a file; for a folder true enters it, Leave() coming after its entries.
     virtual bool Visit(const std::string& name, WalkKind kind, std::uint64_t size) = 0;
     virtual void Leave() = 0;
+    // True ends the walk before the next entry (the user cancelled).
+    virtual bool Stopped() { return false; }
 };
 
 // Visits what folder holds; nothing when it cannot be opened.

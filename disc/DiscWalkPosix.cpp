@@ -69,6 +69,8 @@ void Walk(int folder, WalkVisitor& visitor)
     std::sort(entries.begin(), entries.end());
     const int handle = ::dirfd(listing);
     for (const auto& [name, type] : entries) {
+        if (visitor.Stopped())
+            break;
         WalkKind kind = KindOfEntry(type);
         std::uint64_t size = 0;
         // The listing names the kind on most file systems; the look-up is for a file's size, or the kind where it does not.

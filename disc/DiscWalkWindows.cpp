@@ -15,6 +15,8 @@ void Walk(const std::filesystem::path& folder, WalkVisitor& visitor)
         entries.push_back(*it);
     std::sort(entries.begin(), entries.end());
     for (const auto& entry : entries) {
+        if (visitor.Stopped())
+            break;
         const std::string name = entry.path().filename().string();
         const auto status = entry.symlink_status(error);
         // A name past the system's path limit cannot be looked at here; the check names the path as too long.

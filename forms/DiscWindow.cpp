@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <utility>
 
@@ -25,35 +26,42 @@ namespace {
 
 constexpr Place kPlaces[] = {
 #ifdef VARNADEL_DISC_IMAGE
-    {"DiscWindow", {0, 0, 520, 373}},
+    {"DiscWindow", {0, 0, 520, 423}},
 #else
-    {"DiscWindow", {0, 0, 520, 445}},  // with room for why there is no image
+    {"DiscWindow", {0, 0, 520, 495}},  // with room for why there is no image
 #endif
-    {"UnsavedNote", {8, 8, 376, 25}},
-    {"SaveEdits", {392, 8, 120, 25}},
-    {"Findings", {8, 38, 504, 138}},
-    {"CheckAgain", {8, 182, 129, 25}},
-    {"PutPlayer", {272, 182, 240, 25}},
-    {"AutorunFrame", {8, 214, 504, 86}},
-    {"PlayerLabel", {16, 222, 0, 0}},
-    {"EPlayer", {130, 222, 302, 17}},
-    {"BrowsePlayer", {440, 221, 66, 19}},
-    {"IconLabel", {16, 248, 0, 0}},
-    {"EIcon", {130, 248, 302, 17}},
-    {"BrowseIcon", {440, 247, 66, 19}},
-    {"DiscLabelLabel", {16, 274, 0, 0}},
-    {"ELabel", {130, 274, 302, 17}},
-    {"WriteAutorun", {8, 308, 161, 25}},
-    {"MakeImage", {176, 308, 161, 25}},
-    {"Progress", {8, 342, 424, 23}},
-    {"Cancel", {440, 342, 72, 23}},
+    {"DiscFolder", {8, 12, 424, 17}},
+    {"OpenFolder", {440, 8, 72, 23}},
+    {"UnsavedNote", {8, 38, 376, 25}},
+    {"SaveEdits", {392, 38, 120, 25}},
+    {"Findings", {8, 68, 504, 138}},
+    {"CheckAgain", {8, 212, 129, 25}},
+    {"PutPlayer", {272, 212, 240, 25}},
+    {"AutorunFrame", {8, 244, 504, 106}},
+    {"PlayerLabel", {16, 252, 0, 0}},
+    {"EPlayer", {130, 252, 302, 17}},
+    {"BrowsePlayer", {440, 251, 66, 19}},
+    {"IconLabel", {16, 278, 0, 0}},
+    {"EIcon", {130, 278, 302, 17}},
+    {"BrowseIcon", {440, 277, 66, 19}},
+    {"DiscLabelLabel", {16, 304, 0, 0}},
+    {"ELabel", {130, 304, 302, 17}},
+    {"LabelNote", {130, 324, 376, 22}},
+    {"WriteAutorun", {8, 358, 161, 25}},
+    {"MakeImage", {176, 358, 161, 25}},
+    {"Progress", {8, 392, 424, 23}},
+    {"Cancel", {440, 392, 72, 23}},
 #ifndef VARNADEL_DISC_IMAGE
-    {"NoImageHere", {8, 373, 504, 64}},
+    {"NoImageHere", {8, 423, 504, 64}},
 #endif
 };
 
-// What a Joliet disc shows of the label, which ISO 9660 holds in 32.
-constexpr int kLabelCharacters = 32;
+// What Windows shows of the label: a Joliet volume name holds 16 UTF-16 characters.
+constexpr int kLabelCharacters = 16;
+
+// Where a finding of an entry leads in the Section editor.
+constexpr int kSectionRole = Qt::UserRole;
+constexpr int kEntryRole = Qt::UserRole + 1;
 
 const Place& At(std::string_view name)
 {
@@ -84,14 +92,17 @@ DiscWindow::DiscWindow(Workspace& workspace) : w_(workspace)
 
 void DiscWindow::CreateControls()
 {
+    DiscFolder = MakeLabel(this, At("DiscFolder"), false);
+    DiscFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    OpenFolder = MakeButton(this, At("OpenFolder"), true);
+    SetPicture(OpenFolder, "folder-open", QStyle::SP_DirOpenIcon);
     UnsavedNote = MakeLabel(this, At("UnsavedNote"), false);
     UnsavedNote->setWordWrap(true);
     SaveEdits = MakeButton(this, At("SaveEdits"), true);
     SetPicture(SaveEdits, "document-save", QStyle::SP_DialogSaveButton);
     Findings = new QListWidget(this);
     PutAt(Findings, At("Findings"));
-    Findings->setAccessibleName(QStringLiteral("What the check found"));
-    Findings->setSelectionMode(QAbstractItemView::NoSelection);
+    Findings->setSelectionMode(QAbstractItemView::SingleSelection);
     Findings->setWordWrap(true);
     CheckAgain = MakeButton(this, At("CheckAgain"), true);
     SetPicture(CheckAgain, "view-refresh", QStyle::SP_BrowserReload);
@@ -101,17 +112,20 @@ void DiscWindow::CreateControls()
     PlayerLabel->setBuddy(EPlayer);
     EPlayer->setReadOnly(true);
     BrowsePlayer = MakeButton(this, At("BrowsePlayer"), true);
-    BrowsePlayer->setAccessibleName(QStringLiteral("Browse for the player"));
     IconLabel = MakeLabel(this, At("IconLabel"), true);
     EIcon = MakeEdit(this, At("EIcon"));
     IconLabel->setBuddy(EIcon);
     EIcon->setReadOnly(true);
     BrowseIcon = MakeButton(this, At("BrowseIcon"), true);
-    BrowseIcon->setAccessibleName(QStringLiteral("Browse for the icon"));
     DiscLabelLabel = MakeLabel(this, At("DiscLabelLabel"), true);
     ELabel = MakeEdit(this, At("ELabel"));
     DiscLabelLabel->setBuddy(ELabel);
     ELabel->setMaxLength(kLabelCharacters);
+    // A control character has no place in a disc's name: typed or pasted, it is refused.
+    ELabel->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\x00-\\x1F\\x7F]*")), ELabel));
+    LabelNote = MakeLabel(this, At("LabelNote"), false);
+    LabelNote->setWordWrap(true);
+    LabelNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     WriteAutorun = MakeButton(this, At("WriteAutorun"), true);
     SetPicture(WriteAutorun, "document-save", QStyle::SP_DialogSaveButton);
     MakeImage = MakeButton(this, At("MakeImage"), true);
@@ -119,7 +133,6 @@ void DiscWindow::CreateControls()
     PutPlayer = MakeButton(this, At("PutPlayer"), true);
     Progress = new QProgressBar(this);
     PutAt(Progress, At("Progress"));
-    Progress->setAccessibleName(QStringLiteral("Progress of the image"));
     Progress->setRange(0, 100);
     Progress->setValue(0);
     Cancel = MakeButton(this, At("Cancel"), true);
@@ -132,11 +145,11 @@ void DiscWindow::CreateControls()
     NoImageHere->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 #endif
 
-    OnDiscDialog.title = QStringLiteral("Path...");
-    ImageDialog.title = QStringLiteral("Disc image...");
-    ImageDialog.filter = QStringLiteral("Disc images|*.iso");
     ImageDialog.saving = true;
 
+    connect(OpenFolder, &QPushButton::clicked, this, [this] { OpenFolderClick(); });
+    connect(Findings, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { FindingsClick(item); });
+    connect(Findings, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { FindingsClick(item); });
     connect(CheckAgain, &QPushButton::clicked, this, [this] { CheckAgainClick(); });
     connect(SaveEdits, &QPushButton::clicked, this, [this] { SaveEditsClick(); });
     connect(BrowsePlayer, &QPushButton::clicked, this, [this] { BrowsePlayerClick(); });
@@ -171,6 +184,17 @@ void DiscWindow::ApplyLanguageCaptions()
     MakeImage->setText(w_.Text(kMakeImage));
     PutPlayer->setText(w_.Text(kPutPlayer));
     Cancel->setText(w_.Text(kCancel));
+    DiscFolder->setText(w_.Text(kDiscFolderField) + QLatin1Char(' ') + FileNameText(Disc()));
+    DiscFolder->setToolTip(FileNameText(Disc()));
+    OpenFolder->setText(w_.Text(kOpenFolder));
+    LabelNote->setText(w_.Text(kLabelNote));
+    Findings->setAccessibleName(w_.Text(kFindingsName));
+    BrowsePlayer->setAccessibleName(w_.Text(kBrowsePlayerName));
+    BrowseIcon->setAccessibleName(w_.Text(kBrowseIconName));
+    Progress->setAccessibleName(w_.Text(kImageProgressName));
+    OnDiscDialog.title = w_.Text(kChooseOnDiscTitle);
+    ImageDialog.title = w_.Text(kImageFileTitle);
+    ImageDialog.filter = w_.Text(kDiscImagesFilter) + QStringLiteral("|*.iso");
 #ifndef VARNADEL_DISC_IMAGE
     NoImageHere->setText(w_.Text(kNoImageHere));
 #endif
@@ -190,6 +214,7 @@ void DiscWindow::FormShow()
         const auto read = ReadAutorunInf(AutorunInfFileName(Disc()));
         autorun_ = read.value_or(AutorunInf{});
         autorunRead_ = read.has_value();
+        fieldsChanged_ = false;
         ShowAutorunFields();
     }
     RunCheck();
@@ -206,10 +231,14 @@ bool DiscWindow::RunCheck()
 {
     ShowUnsavedEdits();
     saved_ = ReadSavedDisc(w_.baseDirectory, w_.language, w_.codePage.Leads());
-    const auto findings = CheckSavedDisc(w_.baseDirectory, saved_, StoredToFileSystem(w_.codePage));
+    const auto findings = WithoutUnusedEntries(CheckSavedDisc(w_.baseDirectory, saved_, StoredToFileSystem(w_.codePage)),
+                                               saved_.model, w_.language, w_.codePage);
     Findings->clear();
-    for (const Finding& finding : findings)
-        Findings->addItem(FindingText(finding, saved_.model, w_.language, w_.codePage));
+    for (const Finding& finding : findings) {
+        auto* item = new QListWidgetItem(FindingText(finding, saved_.model, w_.language, w_.codePage), Findings);
+        item->setData(kSectionRole, finding.section);
+        item->setData(kEntryRole, finding.entry);
+    }
     if (findings.empty())
         Findings->addItem(w_.Text(kNoProblems));
     return !findings.empty();
@@ -237,6 +266,19 @@ void DiscWindow::SaveEditsClick()
     RunCheck();
 }
 
+void DiscWindow::FindingsClick(QListWidgetItem* item)
+{
+    const int section = item->data(kSectionRole).toInt();
+    if (section != 0)
+        w_.windows.sectionEditor->ShowEntry(section, item->data(kEntryRole).toInt());
+}
+
+void DiscWindow::OpenFolderClick()
+{
+    if (!w_.toolkit.ShowFolder(FileNameText(Disc())))
+        w_.toolkit.ShowError(this, w_.Text(kFolderNotShown) + QLatin1Char(' ') + FileNameText(Disc()));
+}
+
 std::optional<std::string> DiscWindow::ChooseBelowDisc(const QString& filter)
 {
     OnDiscDialog.filter = filter;
@@ -253,8 +295,9 @@ std::optional<std::string> DiscWindow::ChooseBelowDisc(const QString& filter)
 
 void DiscWindow::BrowsePlayerClick()
 {
-    if (auto player = ChooseBelowDisc(QStringLiteral("Programs|*.exe"))) {
+    if (auto player = ChooseBelowDisc(w_.Text(kProgramsFilter) + QStringLiteral("|*.exe"))) {
         autorun_.SetValue("open", CommandOf(*player));
+        fieldsChanged_ = true;
         ShowAutorunFields();
         RunCheck();
     }
@@ -262,8 +305,9 @@ void DiscWindow::BrowsePlayerClick()
 
 void DiscWindow::BrowseIconClick()
 {
-    if (auto icon = ChooseBelowDisc(QStringLiteral("Icons|*.ico"))) {
+    if (auto icon = ChooseBelowDisc(w_.Text(kIconsFilter) + QStringLiteral("|*.ico"))) {
         autorun_.SetValue("icon", *icon);
+        fieldsChanged_ = true;
         ShowAutorunFields();
         RunCheck();
     }
@@ -272,6 +316,7 @@ void DiscWindow::BrowseIconClick()
 void DiscWindow::ELabelChange()
 {
     autorun_.SetValue("label", w_.codePage.ToBytes(ELabel->text()));
+    fieldsChanged_ = true;
 }
 
 bool DiscWindow::WriteAutorunIfChanged()
@@ -294,6 +339,7 @@ void DiscWindow::WriteAutorunClick()
         return;
     }
     autorunRead_ = true;
+    fieldsChanged_ = false;
     w_.toolkit.ShowMessage(this, w_.Text(kAutorunWritten));
     RunCheck();
 }
@@ -339,6 +385,10 @@ void DiscWindow::MakeImageClick()
         return;
     if (RunCheck() && !w_.toolkit.AskYesNo(this, w_.Text(kImageAnyway), w_.Text(kMakeImage)))
         return;
+    // It opens outside the disc folder, the one place an image is refused: in the working folder.
+    ImageDialog.directory = FileNameText(w_.baseDirectory);
+    if (LiesInFolder(FileNameBytes(ImageDialog.fileName), Disc()))
+        ImageDialog.fileName.clear();
     if (!w_.toolkit.RunFileDialog(this, ImageDialog))
         return;
     const QString imageFile = ImageDialog.fileName;
@@ -388,7 +438,22 @@ void DiscWindow::CancelClick()
 
 void DiscWindow::closeEvent(QCloseEvent* event)
 {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
     // A closed window makes no image: it stops, and leaves nothing behind.
     CancelClick();
     QWidget::closeEvent(event);
+}
+
+bool DiscWindow::MayClose()
+{
+    if (Making() && !w_.toolkit.AskYesNo(this, w_.Text(kStopImageQuestion), w_.Text(kMakeTheDisc)))
+        return false;
+    if (fieldsChanged_ && w_.toolkit.AskYesNo(this, w_.Text(kWriteAutorunQuestion), w_.Text(kMakeTheDisc))) {
+        WriteAutorunClick();
+        return !fieldsChanged_;  // a failed write keeps the window and the fields
+    }
+    return true;
 }

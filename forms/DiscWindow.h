@@ -17,6 +17,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 
@@ -27,9 +28,11 @@ public:
     static Places PlaceTable();
 
     // Controls, each named as its object; tests drive them.
+    QLabel* DiscFolder;  // the disc folder's path
+    QPushButton* OpenFolder;
     QLabel* UnsavedNote;  // shown while the editors hold changes not saved
     QPushButton* SaveEdits;
-    QListWidget* Findings;
+    QListWidget* Findings;  // a finding of an entry opens it in the Section editor
     QPushButton* CheckAgain;
     Shape* AutorunFrame;
     QLabel* PlayerLabel;
@@ -40,6 +43,7 @@ public:
     QPushButton* BrowseIcon;
     QLabel* DiscLabelLabel;
     QLineEdit* ELabel;
+    QLabel* LabelNote;  // why the label holds 16 characters
     QPushButton* WriteAutorun;
     QPushButton* MakeImage;
     QPushButton* PutPlayer;  // copies Varnadel's Player.exe onto the disc and names it in autorun.inf
@@ -54,6 +58,8 @@ public:
     void FormShow();
     void CheckAgainClick();
     void SaveEditsClick();
+    void FindingsClick(QListWidgetItem* item);
+    void OpenFolderClick();
     void BrowsePlayerClick();
     void BrowseIconClick();
     void ELabelChange();
@@ -88,6 +94,8 @@ private:
     // nothing, after telling the user, when it lies elsewhere.
     std::optional<std::string> ChooseBelowDisc(const QString& filter);
     void SetBusy(bool busy);
+    // Asks before an image is stopped or typed fields are lost; false keeps the window open.
+    bool MayClose();
 #ifdef VARNADEL_DISC_IMAGE
     void ImageDone(const ImageOutcome& outcome, const QString& imageFile);
 #endif
@@ -98,5 +106,6 @@ private:
     SavedDisc saved_;  // as the last check read it
     AutorunInf autorun_;
     bool autorunRead_ = false;  // the fields show a file read, or none was there
+    bool fieldsChanged_ = false;  // the fields hold what autorun.inf does not
     ImageJob* job_ = nullptr;  // the image in the making; a child, so it ends with the window
 };

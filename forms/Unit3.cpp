@@ -442,3 +442,18 @@ void TForm3::SaveClick()
 {
     SaveSections();
 }
+
+void TForm3::ShowEntry(int section, int entry)
+{
+    if (!w_.model.InUse(section))
+        return;
+    ShowOrRaise(this);
+    // The section's place in the list, which holds the menu items in use in their order.
+    int index = -1;
+    for (int i = 1; i <= section; ++i)
+        if (w_.model.InUse(i))
+            ++index;
+    ComboBox1->setCurrentIndex(index);
+    ComboBox1Click();
+    SBClick(entry);
+}

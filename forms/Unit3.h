@@ -63,6 +63,8 @@ public:
     void NewClick();
     void LoadClick();
     void SaveClick();
+    // Shows the window with entry of section picked, as a user picks them; the disc window's findings lead here.
+    void ShowEntry(int section, int entry);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

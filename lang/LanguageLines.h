@@ -83,6 +83,23 @@ enum LanguageLine : int {
     kImageAnyway,
     kImageVerified,
     kPutPlayer,          // the disc window's button that copies Player.exe onto the disc
+    // The disc window's own texts: its folder, the label's limit, its questions,
+    // the names a screen reader says, its dialogs' titles and filters.
+    kDiscFolderField,
+    kOpenFolder,
+    kLabelNote,
+    kStopImageQuestion,
+    kWriteAutorunQuestion,
+    kFindingsName,
+    kBrowsePlayerName,
+    kBrowseIconName,
+    kImageProgressName,
+    kChooseOnDiscTitle,
+    kImageFileTitle,
+    kProgramsFilter,
+    kIconsFilter,
+    kDiscImagesFilter,
+    kFolderNotShown,
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

@@ -45,6 +45,21 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "The check found problems (listed above). Make the image anyway?",
     "Every file on it was compared with the disc folder: verified.",
     "&Put Varnadel's player on the disc",
+    "Disc folder:",
+    "&Open folder",
+    "Windows shows 16 characters of the label: a Joliet disc's name holds no more.",
+    "An image is being made. Stop it and close the window?",
+    "The fields have not been written to autorun.inf. Write them now?",
+    "What the check found",
+    "Browse for the player",
+    "Browse for the icon",
+    "Progress of the image",
+    "Choose a file on the disc",
+    "Save the disc image as",
+    "Programs",
+    "Icons",
+    "Disc images",
+    "The disc folder cannot be shown:",
 };
 
 }  // namespace

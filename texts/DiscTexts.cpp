@@ -47,7 +47,34 @@ LanguageLine LineOf(FindingKind kind)
     return kNoDiscFolder;
 }
 
+// Where an entry lies, as the Section editor shows it: "Games, Entry 3 (Chess)",
+// the section by its caption, the entry by its number and its name.
+QString EntryPlace(const Finding& finding, const ProjectModel& model, const LanguageTable& language,
+                   const AnsiCodePage& codePage)
+{
+    const std::string& caption = model.Item(finding.section).caption;
+    const std::string numbered = DefaultEntryName(language, finding.entry, codePage.Leads());
+    const std::string& name = model.SectionOf(finding.section).Entry(finding.entry).name;
+    QString where = codePage.ToText(caption.empty() ? DefaultMenuCaption(language, finding.section, codePage.Leads()) : caption) +
+                    QStringLiteral(", ") + codePage.ToText(numbered);
+    if (!name.empty() && name != numbered)
+        where += QStringLiteral(" (") + codePage.ToText(name) + QLatin1Char(')');
+    return where + QStringLiteral(": ");
+}
+
 }  // namespace
+
+std::vector<Finding> WithoutUnusedEntries(std::vector<Finding> findings, const ProjectModel& model,
+                                          const LanguageTable& language, const AnsiCodePage& codePage)
+{
+    std::erase_if(findings, [&](const Finding& finding) {
+        if (finding.kind != FindingKind::EntryPathEmpty)
+            return false;
+        const std::string& name = model.SectionOf(finding.section).Entry(finding.entry).name;
+        return name.empty() || name == DefaultEntryName(language, finding.entry, codePage.Leads());
+    });
+    return findings;
+}
 
 ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage)
 {
@@ -65,8 +92,7 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
     case FindingKind::EntryNotFound:
     case FindingKind::EntryNotAFile:
     case FindingKind::EntryLeadsOut: {
-        const QString where = codePage.ToText(model.Item(finding.section).caption) + QStringLiteral(", ") +
-                              codePage.ToText(DefaultEntryName(language, finding.entry, codePage.Leads())) + QStringLiteral(": ");
+        const QString where = EntryPlace(finding, model, language, codePage);
         if (finding.kind == FindingKind::EntryPathEmpty)
             return where + text;
         return where + text + QLatin1Char(' ') + codePage.ToText(finding.storedPath);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "AnsiCodePage.h"
 #include "DiscCheck.h"
@@ -13,6 +14,11 @@
 // A stored text (code page bytes) as the file system names it, for the check.
 ToFileSystem StoredToFileSystem(const AnsiCodePage& codePage);
 
-// What is wrong and where: "Games, Entry 3: This programme is not on the disc: \Tools\run.exe".
+// The findings without the empty paths of entries no one filled: those with
+// no name but an empty one or their default entry name.
+std::vector<Finding> WithoutUnusedEntries(std::vector<Finding> findings, const ProjectModel& model,
+                                          const LanguageTable& language, const AnsiCodePage& codePage);
+
+// What is wrong and where: "Games, Entry 3 (Chess): This programme is not on the disc: \Tools\run.exe".
 QString FindingText(const Finding& finding, const ProjectModel& model, const LanguageTable& language,
                     const AnsiCodePage& codePage);

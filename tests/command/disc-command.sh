@@ -75,6 +75,10 @@ else
     [ "$status" = 0 ] || fail "image exited $status: $(cat stderr)"
     xorriso -indev out/disc.iso -pvd_info 2>/dev/null | grep -qx 'Volume Id    : MEIN_MEN_' || fail "label of autorun.inf not used"
     [ "$(osirrox -indev out/disc.iso -extract /Tools/Run.exe "$work/Run.exe" 2>/dev/null; cat "$work/Run.exe")" = MZ ] || fail "programme not on the image"
+    [ ! -s stderr ] || fail "image wrote to a standard error that is no terminal: $(cat stderr)"
+    # On a terminal it shows how far it is.
+    script -qec "'$command' image -o out/shown.iso" /dev/null >terminal 2>&1 || fail "image on a terminal: $(cat terminal)"
+    grep -q '100 %' terminal || fail "no progress on a terminal: $(cat terminal)"
     run "$command" image . -o out/label.iso --label Other
     [ "$status" = 0 ] || fail "image with --label exited $status"
     xorriso -indev out/label.iso -pvd_info 2>/dev/null | grep -qx 'Volume Id    : OTHER' || fail "--label not used"
@@ -94,13 +98,42 @@ else
     [ ! -e Project/disc.iso ] || fail "an image was left inside the disc folder"
 fi
 
-for wrong in "" "image" "check -o x.iso" "check a b" "burn" "check --force"; do
+# The exit status of every kind of use: a status, the arguments (. is the
+# planted project, mended by now; -dash/ one without autorun.inf; empty/ one without a project).
+mkdir -p empty/Project -- -dash/Project/Autorun
+cp Project/Autorun/Autorun.auf -- -dash/Project/Autorun/
+exits=(
+    "2|" "2|image" "2|check -o x.iso" "2|check --label=L" "2|check a b" "2|burn" "2|check --force" "2|image -o"
+    "0|--help" "0|-h" "0|--version" "0|check" "0|check ." "1|check -- -dash" "1|check empty" "1|check missing-folder"
+)
+if [ "$images" = images ]; then
+    exits+=("0|image -o out/a.iso --label=Label" "0|image -o out/b.iso --label Label -- ." "1|image empty -o out/c.iso")
+fi
+for case in "${exits[@]}"; do
     # shellcheck disable=SC2086
-    run "$command" $wrong
-    [ "$status" = 2 ] || fail "'$wrong' exited $status"
+    run "$command" ${case#*|}
+    [ "$status" = "${case%%|*}" ] || fail "'${case#*|}' exited $status, not ${case%%|*}: $(cat stderr)"
 done
+[ ! -e out/c.iso ] || fail "an image of a folder without a project"
 run "$command" --help
-[ "$status" = 0 ] && grep -q 'varnadel-disc check' stdout || fail "--help"
+grep -q 'varnadel-disc check' stdout || fail "--help: $(cat stdout)"
+run "$command" --version
+grep -qx 'varnadel-disc [0-9.]*' stdout || fail "--version: $(cat stdout)"
+run "$command" check empty
+grep -qxF 'The project file has not been saved in the disc folder: \Autorun\Autorun.auf' stdout || fail "no project, no finding: $(cat stdout)"
+if [ "$images" = images ]; then
+    run "$command" image empty -o out/c.iso
+    grep -qF 'Autorun.auf cannot be read; save the project in Varnadel first' stderr || fail "no project, no message: $(cat stderr)"
+fi
+# Output that cannot be written is a failure, not a success.
+if [ -w /dev/full ]; then
+    for lost in "--help" "check"; do
+        # shellcheck disable=SC2086
+        set +e; ${launcher[@]+"${launcher[@]}"} "$command" $lost >/dev/full 2>"$work/stderr"; status=$?; set -e
+        [ "$status" != 0 ] || fail "'$lost >/dev/full' exited 0"
+        grep -q 'cannot be written' stderr || fail "'$lost >/dev/full' said: $(cat stderr)"
+    done
+fi
 
 # Redirected, the texts are the system's bytes: on Windows the ANSI code page's
 # (1252 under Wine's C.UTF-8), which a script reads, elsewhere the locale's.

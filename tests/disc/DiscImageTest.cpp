@@ -175,7 +175,8 @@ TEST_P(ChangedDisc, FailsTheImageNamingTheFile)
     folder.Write("out/disc.iso", "old image");
     bool changed = false;
     const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", [&](std::uint64_t written, std::uint64_t total) {
-        const bool now = GetParam().nearTheEnd ? written + (1 << 20) >= total : true;
+        // (0, 0) while the folder is read: the change comes once the writing has begun.
+        const bool now = total > 0 && (GetParam().nearTheEnd ? written + (1 << 20) >= total : true);
         if (now && !std::exchange(changed, true))
             GetParam().change(big);
         return true;

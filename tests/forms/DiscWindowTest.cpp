@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,8 +14,10 @@
 #include <thread>
 
 #include "DiscWindow.h"
+#include "Keyboard.h"
 #include "ProjectFiles.h"
 #include "PlacedAsTable.h"
+#include "Unit3.h"
 #include "World.h"
 
 namespace {
@@ -47,6 +50,12 @@ protected:
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Answer(const std::string& relative) { world.toolkit.fileAnswers.push_back(QString::fromStdString(world.File(relative))); }
     void Open() { Click(world.menuEditor->MakeDisc); }
+    // Escape reaches an active window only.
+    void Escape()
+    {
+        ShowActive(form());
+        QTest::keyClick(&form(), Qt::Key_Escape);
+    }
 
     std::vector<QString> Findings()
     {
@@ -55,6 +64,21 @@ protected:
             texts.push_back(form().Findings->item(row)->text());
         return texts;
     }
+
+#ifdef VARNADEL_DISC_IMAGE
+    // Holds the image at its start until the window cancels it.
+    void HoldImageUntilCancelled()
+    {
+        form().makeImage = [](const std::string& disc, const std::string& image, const std::string& label,
+                              const ImageProgress& progress) {
+            return MakeDiscImage(disc, image, label, [&progress](std::uint64_t written, std::uint64_t total) {
+                while (progress(written, total))
+                    std::this_thread::yield();
+                return false;
+            });
+        };
+    }
+#endif
 
     bool WaitForImage() { return QTest::qWaitFor([this] { return !form().Making(); }, 60000); }
 
@@ -171,6 +195,12 @@ TEST_F(DiscWindowTest, AnImageInsideTheDiscFolderIsRefused)
     Open();
     Answer("Project/disc.iso");
     Click(form().MakeImage);
+    // It opens outside the disc folder, in the working folder, and comes back there after a refusal.
+    EXPECT_EQ(world.toolkit.fileDialogsRun.back().directory.toStdString(), world.baseDirectory);
+    Answer("Project/disc.iso");
+    Click(form().MakeImage);
+    EXPECT_EQ(world.toolkit.fileDialogsRun.back().fileName, "");
+    world.toolkit.shown.pop_back();
     EXPECT_FALSE(form().Making());
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"Choose an image file outside the disc folder."});
     EXPECT_FALSE(world.folder.Exists("Project/disc.iso"));
@@ -178,15 +208,7 @@ TEST_F(DiscWindowTest, AnImageInsideTheDiscFolderIsRefused)
 
 TEST_F(DiscWindowTest, CancelLeavesNoImageAndTheWindowUsable)
 {
-    // Holds the image at its start until the window cancels it.
-    form().makeImage = [](const std::string& disc, const std::string& image, const std::string& label,
-                          const ImageProgress& progress) {
-        return MakeDiscImage(disc, image, label, [&progress](std::uint64_t written, std::uint64_t total) {
-            while (progress(written, total))
-                std::this_thread::yield();
-            return false;
-        });
-    };
+    HoldImageUntilCancelled();
     world.toolkit.yesNoAnswers = {true};
     Open();
     Answer("out/disc.iso");
@@ -200,7 +222,112 @@ TEST_F(DiscWindowTest, CancelLeavesNoImageAndTheWindowUsable)
     EXPECT_EQ(world.toolkit.shown.size(), 2u);  // the question and the file dialog only: a cancel is no error
     EXPECT_TRUE(form().MakeImage->isEnabled());
 }
+
+// Escape while the image is made asks first: No goes on, Yes stops it and closes.
+TEST_F(DiscWindowTest, EscapeDuringAnImageAsks)
+{
+    HoldImageUntilCancelled();
+    Open();
+    Answer("out/disc.iso");
+    world.toolkit.yesNoAnswers = {true};  // the image anyway, for the entry not on the disc
+    Click(form().MakeImage);
+    ASSERT_TRUE(form().Making());
+    Escape();
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).back(), "An image is being made. Stop it and close the window?");
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(form().Making());
+
+    world.toolkit.yesNoAnswers = {true};
+    Escape();
+    EXPECT_FALSE(form().isVisible());
+    ASSERT_TRUE(WaitForImage());
+    EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
+}
 #endif
+
+// Entries are named as the user named them; the ones no one filled say nothing;
+// a click on a finding opens its entry in the Section editor.
+TEST_F(DiscWindowTest, FindingsNameTheEntryAndLeadToIt)
+{
+    world.model.Item(3).caption = "Games";
+    Section& games = world.model.SectionOf(3);
+    games.Entry(4) = {"Chess", "", "\\Games\\chess.exe"};
+    games.Entry(6) = {"Entry 6", "", ""};  // a default name, as picking the section gives: unused
+    games.Entry(7) = {"Go", "", ""};
+    Save();
+    Open();
+    const QString chess = "Games, Entry 4 (Chess): This programme is not on the disc: \\Games\\chess.exe";
+    const QString go = "Games, Entry 7 (Go): The path is empty.";
+    ASSERT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing, chess, go}));
+
+    QListWidgetItem* item = form().Findings->item(2);
+    QTest::mouseClick(form().Findings->viewport(), Qt::LeftButton, {}, form().Findings->visualItemRect(item).center());
+    TForm3& editor = *world.sectionEditor;
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.ComboBox1->currentText(), "Games");
+    EXPECT_EQ(world.model.SelectedSection, 3);
+    EXPECT_EQ(world.model.SelectedEntry, 4);
+    EXPECT_EQ(editor.ENazv->text(), "Chess");
+    EXPECT_EQ(editor.EPath->text(), "\\Games\\chess.exe");
+
+    // A finding of no entry leads nowhere.
+    world.model.SelectedEntry = 0;
+    form().FindingsClick(form().Findings->item(0));
+    EXPECT_EQ(world.model.SelectedEntry, 0);
+}
+
+// Windows shows 16 characters of a Joliet disc's name; a control character,
+// typed or pasted, never gets into it.
+TEST_F(DiscWindowTest, TheLabelHoldsSixteenCharactersAndNoControlCharacter)
+{
+    Open();
+    form().ELabel->setFocus();
+    QTest::keyClicks(form().ELabel, "Seventeen letters");
+    EXPECT_EQ(form().ELabel->text(), "Seventeen letter");
+    EXPECT_TRUE(form().LabelNote->isVisible());
+    EXPECT_EQ(form().LabelNote->text(), "Windows shows 16 characters of the label: a Joliet disc's name holds no more.");
+
+    form().ELabel->clear();
+    for (const QString& pasted : {QStringLiteral("My\tDisc"), QStringLiteral("My\nDisc"), QStringLiteral("My\x7f"),
+                                 QStringLiteral("\x01")})
+        form().ELabel->insert(pasted);
+    EXPECT_EQ(form().ELabel->text(), "");
+    form().ELabel->insert("My Disc");
+    EXPECT_EQ(form().ELabel->text(), "My Disc");
+}
+
+TEST_F(DiscWindowTest, ClosingWithFieldsNotWrittenAsks)
+{
+    Open();
+    form().ELabel->setFocus();
+    QTest::keyClicks(form().ELabel, "My Disc");
+    world.toolkit.yesNoAnswers = {true};
+    Escape();
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question),
+              std::vector<QString>{"The fields have not been written to autorun.inf. Write them now?"});
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nlabel=My Disc\r\n");
+
+    // No leaves the file as it was; the window shows it again when it opens.
+    Open();
+    QTest::keyClicks(form().ELabel, " 2");
+    form().close();
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).size(), 2u);
+    EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nlabel=My Disc\r\n");
+    Open();
+    EXPECT_EQ(form().ELabel->text(), "My Disc");
+    form().close();  // nothing typed since: no question
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).size(), 2u);
+}
+
+TEST_F(DiscWindowTest, ShowsTheDiscFolderAndOpensIt)
+{
+    Open();
+    EXPECT_EQ(form().DiscFolder->text(), "Disc folder: " + QString::fromStdString(world.File("Project")));
+    Click(form().OpenFolder);
+    EXPECT_EQ(world.toolkit.shownFolders, std::vector<QString>{QString::fromStdString(world.File("Project"))});
+}
 
 TEST_F(DiscWindowTest, TextsComeFromTheLanguageInUse)
 {
@@ -324,6 +451,7 @@ TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
     world.toolkit.yesNoAnswers.push_back(true);  // to a question before the image starts, were there one
     Click(form().MakeImage);
     ASSERT_TRUE(form().Making());
+    world.toolkit.yesNoAnswers = {true};  // stop it and close
     form().close();
     EXPECT_FALSE(form().isVisible());
     ASSERT_TRUE(WaitForImage());
