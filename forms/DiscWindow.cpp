@@ -26,18 +26,18 @@ namespace {
 
 constexpr Place kPlaces[] = {
 #ifdef VARNADEL_DISC_IMAGE
-    {"DiscWindow", {0, 0, 520, 423}},
+    {"DiscWindow", {0, 0, 520, 431}},
 #else
-    {"DiscWindow", {0, 0, 520, 495}},  // with room for why there is no image
+    {"DiscWindow", {0, 0, 520, 503}},  // with room for why there is no image
 #endif
-    {"DiscFolder", {8, 12, 424, 17}},
-    {"OpenFolder", {440, 8, 72, 23}},
+    {"DiscFolder", {8, 12, 400, 17}},
+    {"OpenFolder", {412, 8, 100, 23}},
     {"UnsavedNote", {8, 38, 376, 25}},
     {"SaveEdits", {392, 38, 120, 25}},
     {"Findings", {8, 68, 504, 138}},
     {"CheckAgain", {8, 212, 129, 25}},
     {"PutPlayer", {272, 212, 240, 25}},
-    {"AutorunFrame", {8, 244, 504, 106}},
+    {"AutorunFrame", {8, 244, 504, 114}},
     {"PlayerLabel", {16, 252, 0, 0}},
     {"EPlayer", {130, 252, 302, 17}},
     {"BrowsePlayer", {440, 251, 66, 19}},
@@ -46,13 +46,13 @@ constexpr Place kPlaces[] = {
     {"BrowseIcon", {440, 277, 66, 19}},
     {"DiscLabelLabel", {16, 304, 0, 0}},
     {"ELabel", {130, 304, 302, 17}},
-    {"LabelNote", {130, 324, 376, 22}},
-    {"WriteAutorun", {8, 358, 161, 25}},
-    {"MakeImage", {176, 358, 161, 25}},
-    {"Progress", {8, 392, 424, 23}},
-    {"Cancel", {440, 392, 72, 23}},
+    {"LabelNote", {130, 324, 376, 30}},
+    {"WriteAutorun", {8, 366, 161, 25}},
+    {"MakeImage", {176, 366, 161, 25}},
+    {"Progress", {8, 400, 424, 23}},
+    {"Cancel", {440, 400, 72, 23}},
 #ifndef VARNADEL_DISC_IMAGE
-    {"NoImageHere", {8, 423, 504, 64}},
+    {"NoImageHere", {8, 431, 504, 64}},
 #endif
 };
 
