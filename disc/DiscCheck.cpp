@@ -161,7 +161,8 @@ std::size_t JolietLength(std::string_view name)
 }
 
 std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
-                               const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem)
+                               const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem,
+                               std::uint64_t* bytes)
 {
     std::vector<Finding> findings;
     if (platform::KindOf(discFolder) != platform::FileKind::Folder) {
@@ -170,16 +171,19 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
     }
     CheckAutorun(discFolder, autorun, toFileSystem, findings);
     CheckEntries(discFolder, model, toFileSystem, findings);
-    const std::vector<Finding> tree = CheckDiscTree(discFolder);
+    const std::vector<Finding> tree = CheckDiscTree(discFolder, {}, bytes);
     findings.insert(findings.end(), tree.begin(), tree.end());
     return findings;
 }
 
-std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn)
+std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn,
+                                   std::uint64_t* bytes)
 {
     std::vector<Finding> findings;
     TreeCheck tree(findings, goOn);
     WalkFolder(discFolder, tree);
+    if (bytes)
+        *bytes = tree.Bytes();
     if (tree.Bytes() > kDvdBytes)
         findings.push_back({.kind = FindingKind::LargerThanDvd, .size = tree.Bytes()});
     else if (tree.Bytes() > kCdBytes)

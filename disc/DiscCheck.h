@@ -61,12 +61,15 @@ using ToFileSystem = std::function<std::string(std::string_view)>;
 // The findings in the order the user fixes them: autorun.inf, the entries of
 // the sections in use by section and entry, then the names on the disc in
 // their order, then the size. autorun is the file's content, nothing if there is none.
+// bytes, where given, gets what the disc's files take of it.
 std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
-                               const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem);
+                               const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem,
+                               std::uint64_t* bytes = nullptr);
 
 // The disc folder's names, kinds and size alone: the findings of CheckDisc after
 // the entries'. The walk stops, its findings then not whole, once goOn says no.
-std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn = {});
+std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn = {},
+                                   std::uint64_t* bytes = nullptr);
 
 // Whether the image refuses a disc with this finding rather than leave the file
 // off or make it differ from the folder on the disc.

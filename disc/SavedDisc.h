@@ -25,4 +25,4 @@ SavedDisc ReadSavedDisc(const std::string& baseDirectory, const LanguageTable& l
 // The check of the saved disc: a project file that could not be read first,
 // then what CheckDisc finds.
 std::vector<Finding> CheckSavedDisc(const std::string& baseDirectory, const SavedDisc& saved,
-                                    const ToFileSystem& toFileSystem);
+                                    const ToFileSystem& toFileSystem, std::uint64_t* bytes = nullptr);

@@ -34,7 +34,8 @@ constexpr Place kPlaces[] = {
     {"OpenFolder", {412, 8, 100, 23}},
     {"UnsavedNote", {8, 38, 376, 25}},
     {"SaveEdits", {392, 38, 120, 25}},
-    {"Findings", {8, 68, 504, 138}},
+    {"Findings", {8, 68, 504, 116}},
+    {"SpaceMeter", {8, 188, 504, 17}},
     {"CheckAgain", {8, 212, 129, 25}},
     {"PutPlayer", {272, 212, 240, 25}},
     {"AutorunFrame", {8, 244, 504, 114}},
@@ -104,6 +105,7 @@ void DiscWindow::CreateControls()
     PutAt(Findings, At("Findings"));
     Findings->setSelectionMode(QAbstractItemView::SingleSelection);
     Findings->setWordWrap(true);
+    SpaceMeter = MakeLabel(this, At("SpaceMeter"), false);
     CheckAgain = MakeButton(this, At("CheckAgain"), true);
     SetPicture(CheckAgain, "view-refresh", QStyle::SP_BrowserReload);
     AutorunFrame = new Shape(this, At("AutorunFrame"));
@@ -231,8 +233,11 @@ bool DiscWindow::RunCheck()
 {
     ShowUnsavedEdits();
     saved_ = ReadSavedDisc(w_.baseDirectory, w_.language, w_.codePage.Leads());
-    const auto findings = WithoutUnusedEntries(CheckSavedDisc(w_.baseDirectory, saved_, StoredToFileSystem(w_.codePage)),
-                                               saved_.model, w_.language, w_.codePage);
+    std::uint64_t bytes = 0;
+    const auto findings =
+        WithoutUnusedEntries(CheckSavedDisc(w_.baseDirectory, saved_, StoredToFileSystem(w_.codePage), &bytes),
+                             saved_.model, w_.language, w_.codePage);
+    SpaceMeter->setText(SpaceText(bytes, w_.language, w_.codePage));
     Findings->clear();
     for (const Finding& finding : findings) {
         auto* item = new QListWidgetItem(FindingText(finding, saved_.model, w_.language, w_.codePage), Findings);

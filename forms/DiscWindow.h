@@ -33,6 +33,7 @@ public:
     QLabel* UnsavedNote;  // shown while the editors hold changes not saved
     QPushButton* SaveEdits;
     QListWidget* Findings;  // a finding of an entry opens it in the Section editor
+    QLabel* SpaceMeter;  // what the disc's files take of a CD and of a DVD
     QPushButton* CheckAgain;
     Shape* AutorunFrame;
     QLabel* PlayerLabel;

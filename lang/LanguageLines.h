@@ -100,6 +100,10 @@ enum LanguageLine : int {
     kIconsFilter,
     kDiscImagesFilter,
     kFolderNotShown,
+    // The disc window's meter of the disc's size: "On the disc: 73.7 MB: 10 % of a CD, 2 % of a DVD".
+    kOnTheDisc,
+    kOfACd,
+    kOfADvd,
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

@@ -60,6 +60,9 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "Icons",
     "Disc images",
     "The disc folder cannot be shown:",
+    "On the disc:",
+    "of a CD",
+    "of a DVD",
 };
 
 }  // namespace

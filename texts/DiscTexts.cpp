@@ -120,3 +120,13 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
     }
     return text;
 }
+
+QString SpaceText(std::uint64_t bytes, const LanguageTable& language, const AnsiCodePage& codePage)
+{
+    auto percent = [bytes](std::uint64_t of) {
+        return QString::number(static_cast<double>(bytes) * 100.0 / static_cast<double>(of), 'f', 0) + QStringLiteral(" % ");
+    };
+    return Line(language, codePage, kOnTheDisc) + QLatin1Char(' ') +
+           QString::number(static_cast<double>(bytes) / kMegabyte, 'f', 1) + QStringLiteral(" MB: ") + percent(kCdBytes) +
+           Line(language, codePage, kOfACd) + QStringLiteral(", ") + percent(kDvdBytes) + Line(language, codePage, kOfADvd);
+}

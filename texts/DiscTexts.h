@@ -22,3 +22,6 @@ std::vector<Finding> WithoutUnusedEntries(std::vector<Finding> findings, const P
 // What is wrong and where: "Games, Entry 3 (Chess): This programme is not on the disc: \Tools\run.exe".
 QString FindingText(const Finding& finding, const ProjectModel& model, const LanguageTable& language,
                     const AnsiCodePage& codePage);
+
+// What the disc's files take of a CD and of a DVD: "On the disc: 73.7 MB: 10 % of a CD, 2 % of a DVD".
+QString SpaceText(std::uint64_t bytes, const LanguageTable& language, const AnsiCodePage& codePage);

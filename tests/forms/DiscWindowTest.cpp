@@ -467,4 +467,15 @@ TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
 }
 #endif
 
+// The meter of the disc's size is in sight with or without findings: half a
+// CD of 368,640,000 bytes, with the fixture's four files of a block each.
+TEST_F(DiscWindowTest, TheSpaceMeterSaysWhatTheDiscTakes)
+{
+    world.folder.Write("Project/half.bin", "");
+    std::filesystem::resize_file(world.folder.Path() / "Project" / "half.bin", 368640000);  // sparse
+    Open();
+    EXPECT_TRUE(form().SpaceMeter->isVisible());
+    EXPECT_EQ(form().SpaceMeter->text(), "On the disc: 368.6 MB: 50 % of a CD, 8 % of a DVD");
+}
+
 }  // namespace

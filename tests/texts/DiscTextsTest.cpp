@@ -64,4 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                     u"The files do not fit on a DVD (4.7 GB): 4700.4 MB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Against a CD of 360,000 and a DVD of 2,295,104 blocks of 2,048 bytes, written out here.
+TEST(SpaceText, SaysWhatTheFilesTakeOfACdAndADvd)
+{
+    const LanguageTable english;
+    const AnsiCodePage codePage("windows-1252");
+    EXPECT_EQ(SpaceText(0, english, codePage), "On the disc: 0.0 MB: 0 % of a CD, 0 % of a DVD");
+    EXPECT_EQ(SpaceText(73728000, english, codePage), "On the disc: 73.7 MB: 10 % of a CD, 2 % of a DVD");
+    EXPECT_EQ(SpaceText(737280000ull * 2, english, codePage), "On the disc: 1474.6 MB: 200 % of a CD, 31 % of a DVD");
+}
+
 }  // namespace
