@@ -15,9 +15,9 @@ import sys
 import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("player_under_wine", os.path.join(here, "player-under-wine.py"))
-fixture = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(fixture)
+module_spec = importlib.util.spec_from_file_location("player_under_wine", os.path.join(here, "player-under-wine.py"))
+fixture = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(fixture)
 
 varnadel_disc, marker_source, wait_for, wine_run, prefix = sys.argv[1:6]
 if not os.path.exists("/usr/lib/wine/wine64") or not shutil.which("x86_64-w64-mingw32-g++-posix"):
