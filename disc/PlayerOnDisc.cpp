@@ -48,7 +48,8 @@ WriteResult CopyPlayerToDisc(const std::string& shippedPlayer, const std::string
     const WholeFile shipped = ReadWholeFile(shippedPlayer, kPlayerLimit);
     if (shipped.outcome != WholeRead::Read)
         return WriteFailure{shippedPlayer, "Varnadel's player cannot be read"};
-    if (PlayerOnDiscState(shippedPlayer, discFolder) == PlayerOnDisc::Same)
+    const WholeFile onDisc = ReadWholeFile(PlayerFile(discFolder), kPlayerLimit);
+    if (onDisc.outcome == WholeRead::Read && onDisc.bytes == shipped.bytes)
         return {};
     platform::CreateFolder(Below(discFolder, "Autorun"));
     return platform::ReplaceFileContent(PlayerFile(discFolder), shipped.bytes);
