@@ -170,8 +170,7 @@ int Image(const Project& project, const std::string& imageFile, const std::optio
     }
     if (outcome.result == ImageResult::Cancelled)
         return kProblems;
-    Say(stderr, QStringLiteral("varnadel-disc: ") + project.Text(kImageFailed) + QLatin1Char(' ') +
-                    QString::fromLocal8Bit(outcome.reason));
+    Say(stderr, QStringLiteral("varnadel-disc: ") + ImageFailureText(outcome, project.language, project.codePage));
     return kProblems;
 }
 #endif

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "DiscCheck.h"
@@ -37,31 +38,33 @@ std::optional<std::string> QueuedProblem(const IsoLibrary& iso)
     return first;
 }
 
+ImageOutcome Failed(ImageProblem problem, std::string file = {}, std::string reason = {})
+{
+    return {ImageResult::Failed, problem, std::move(file), std::move(reason)};
+}
+
+ImageOutcome Refused(FindingKind kind, std::string file)
+{
+    ImageOutcome outcome = Failed(ImageProblem::Refused, std::move(file));
+    outcome.refusedAs = kind;
+    return outcome;
+}
+
 // The first problem libisofs queued, else the text of its result code.
-std::string LibraryReason(const IsoLibrary& iso, int code)
+ImageOutcome LibraryFailure(const IsoLibrary& iso, int code)
 {
     if (auto problem = QueuedProblem(iso))
-        return *problem;
-    return code < 0 ? iso.error_to_msg(code) : "the image could not be produced";
+        return Failed(ImageProblem::Library, {}, *problem);
+    return Failed(ImageProblem::Library, {}, code < 0 ? iso.error_to_msg(code) : "the image could not be produced");
 }
 
 // What the check found that the image refuses, with the file named; the walk
 // stops at once when the image is cancelled.
-std::optional<std::string> RefusedFile(const std::string& disc, const ImageProgress& progress)
+std::optional<ImageOutcome> RefusedFile(const std::string& disc, const ImageProgress& progress)
 {
-    for (const Finding& finding : CheckDiscTree(disc, [&progress] { return !progress || progress(0, 0); })) {
-        if (!ImageRefuses(finding.kind))
-            continue;
-        const std::string file = disc + "/" + finding.file;
-        switch (finding.kind) {
-        case FindingKind::FolderTooDeep: return file + " lies deeper than a disc's 8 levels";
-        case FindingKind::SameNameInOtherCase: return file + " differs from another name in its folder only in letter case";
-        case FindingKind::NotAFileOrFolder: return file + " is no file or folder (a FIFO, a device or a socket)";
-        case FindingKind::Unreadable: return file + " cannot be read";
-        case FindingKind::TemporaryFileLeft: return file + " was left by a save that was cut short";
-        default: return file + " cannot go on the disc";
-        }
-    }
+    for (const Finding& finding : CheckDiscTree(disc, [&progress] { return !progress || progress(0, 0); }))
+        if (ImageRefuses(finding.kind))
+            return Refused(finding.kind, finding.file);
     return std::nullopt;
 }
 
@@ -99,8 +102,11 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     return {options, OptionsDeleter{&iso}};
 }
 
-// The file the callback below refused, on the thread that adds the tree.
-thread_local std::string refused;
+// The file the callback below refused, on the thread that adds the tree, as
+// the check would name it.
+thread_local std::optional<ImageOutcome> refused;
+// The disc folder whose tree is being added on this thread, for the names.
+thread_local const std::string* readFolder = nullptr;
 // The progress of the image whose folder is being read on this thread: the
 // library's report callback carries no data of the caller's.
 thread_local const ImageProgress* reading = nullptr;
@@ -120,14 +126,17 @@ int RefuseWhatTheCheckRefuses(IsoImage*, IsoFileSource* file)
     const bool temporary = name && platform::IsTemporaryName(name);
     std::free(name);
     const bool known = iso->file_source_lstat(file, &info) >= 0;
-    if (!known || (S_ISREG(info.st_mode) && temporary) ||
-        !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode))) {
-        char* path = iso->file_source_get_path(file);
-        refused = path ? path : "a file";
-        std::free(path);
-        return ISO_CANCELED;
-    }
-    return 1;
+    const bool regular = known && S_ISREG(info.st_mode);
+    if (known && !(regular && temporary) && (regular || S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)))
+        return 1;
+    const FindingKind kind = !known ? FindingKind::Unreadable : regular ? FindingKind::TemporaryFileLeft : FindingKind::NotAFileOrFolder;
+    char* path = iso->file_source_get_path(file);
+    std::string below = path ? path : "";
+    std::free(path);
+    if (readFolder && below.size() > readFolder->size() && below.compare(0, readFolder->size(), *readFolder) == 0)
+        below.erase(0, readFolder->size() + 1);
+    refused = Refused(kind, below);
+    return ISO_CANCELED;
 }
 
 }  // namespace
@@ -151,48 +160,50 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
 {
     const std::string disc = platform::ResolvedPath(discFolder);
     if (disc.empty() || platform::KindOf(disc) != platform::FileKind::Folder)
-        return {ImageResult::Failed, "the disc folder " + discFolder + " does not exist"};
+        return Failed(ImageProblem::DiscFolderMissing, discFolder);
     if (LiesInFolder(imageFile, disc))
-        return {ImageResult::Failed, "the image file " + imageFile + " would lie inside the disc folder"};
+        return Failed(ImageProblem::InsideDiscFolder, imageFile);
     std::string reason;
     const IsoLibrary* loaded = LoadIsoLibrary(reason);
     if (!loaded)
-        return {ImageResult::Failed, reason};
+        return Failed(ImageProblem::Library, {}, reason);
     const IsoLibrary& iso = *loaded;
-    const std::optional<std::string> refusal = RefusedFile(disc, progress);
+    const std::optional<ImageOutcome> refusal = RefusedFile(disc, progress);
     if (progress && !progress(0, 0))
-        return {ImageResult::Cancelled, {}};
+        return {ImageResult::Cancelled};
     if (refusal)
-        return {ImageResult::Failed, *refusal};
+        return *refusal;
     QueuedProblem(iso);  // of an image before this one
 
     IsoImage* made = nullptr;
     if (int code = iso.image_new(label.c_str(), &made); code < 0)
-        return {ImageResult::Failed, LibraryReason(iso, code)};
+        return LibraryFailure(iso, code);
     std::unique_ptr<IsoImage, ImageDeleter> image(made, ImageDeleter{&iso});
     iso.image_set_volume_id(image.get(), label.c_str());
     iso.tree_set_follow_symlinks(image.get(), 0);
     iso.tree_set_ignore_special(image.get(), 0);
     iso.tree_set_report_callback(image.get(), RefuseWhatTheCheckRefuses);
-    refused.clear();
+    refused.reset();
     reading = &progress;
+    readFolder = &disc;
     const int added = iso.tree_add_dir_rec(image.get(), iso.image_get_root(image.get()), disc.c_str());
     reading = nullptr;
+    readFolder = nullptr;
     if (progress && !progress(0, 0))
-        return {ImageResult::Cancelled, {}};
-    if (!refused.empty())
-        return {ImageResult::Failed, refused + " cannot go on the disc (it is no file or folder, or was left by a save)"};
+        return {ImageResult::Cancelled};
+    if (refused)
+        return *refused;
     if (auto problem = QueuedProblem(iso))
-        return {ImageResult::Failed, *problem};
+        return Failed(ImageProblem::Library, {}, *problem);
     if (added < 0)
-        return {ImageResult::Failed, LibraryReason(iso, added)};
+        return LibraryFailure(iso, added);
 
     auto options = Options(iso);
     if (!options)
-        return {ImageResult::Failed, LibraryReason(iso, 0)};
+        return LibraryFailure(iso, 0);
     burn_source* produced = nullptr;
     if (int code = iso.image_create_burn_source(image.get(), options.get(), &produced); code < 0)
-        return {ImageResult::Failed, LibraryReason(iso, code)};
+        return LibraryFailure(iso, code);
     std::unique_ptr<burn_source, SourceDeleter> source(produced);
 
     const auto total = static_cast<std::uint64_t>(source->get_size(source.get()));
@@ -200,14 +211,14 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
     platform::SaveFile file(imageFile, total);
     if (const WriteResult opened = file.Opened(); !opened) {
         source->cancel(source.get());
-        return {ImageResult::Failed, "the image file " + imageFile + " cannot be made: " + opened.Failure().reason};
+        return Failed(ImageProblem::NotCreated, imageFile, opened.Failure().reason);
     }
     std::vector<unsigned char> chunk(kChunk);
     std::uint64_t written = 0;
     for (bool ended = false; !ended;) {
         if (progress && !progress(written, total)) {
             source->cancel(source.get());
-            return {ImageResult::Cancelled, {}};
+            return {ImageResult::Cancelled};
         }
         // libisofs hands out whole blocks only: a larger read at the end gives nothing.
         std::size_t filled = 0;
@@ -215,7 +226,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             const int got = source->read_xt(source.get(), chunk.data() + filled, kBlock);
             if (got < 0) {
                 source->cancel(source.get());
-                return {ImageResult::Failed, LibraryReason(iso, 0)};
+                return LibraryFailure(iso, 0);
             }
             if (got == 0) {
                 ended = true;
@@ -225,26 +236,23 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         }
         if (auto problem = QueuedProblem(iso)) {
             source->cancel(source.get());
-            return {ImageResult::Failed, *problem};
+            return Failed(ImageProblem::Library, {}, *problem);
         }
         if (const WriteResult piece = file.Write({reinterpret_cast<const char*>(chunk.data()), filled}); !piece) {
             source->cancel(source.get());
-            return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + piece.Failure().reason};
+            return Failed(ImageProblem::NotWritten, imageFile, piece.Failure().reason);
         }
         written += filled;
     }
     if (written != total)
-        return {ImageResult::Failed, "the image came out shorter than libisofs announced"};
+        return Failed(ImageProblem::CameOutShort);
     if (auto problem = QueuedProblem(iso))
-        return {ImageResult::Failed, *problem};
-    if (auto problem = VerifyImage(iso, image.get(), disc, [&] { return !progress || progress(written, total); })) {
-        if (problem->empty())
-            return {ImageResult::Cancelled, {}};
-        return {ImageResult::Failed, *problem};
-    }
+        return Failed(ImageProblem::Library, {}, *problem);
+    if (auto problem = VerifyImage(iso, image.get(), disc, [&] { return !progress || progress(written, total); }))
+        return *problem;
     if (const WriteResult committed = file.Commit(); !committed)
-        return {ImageResult::Failed, "the image file " + imageFile + " cannot be written: " + committed.Failure().reason};
+        return Failed(ImageProblem::NotWritten, imageFile, committed.Failure().reason);
     if (progress)
         progress(written, total);
-    return {ImageResult::Made, {}};
+    return {ImageResult::Made};
 }

@@ -6,15 +6,39 @@
 #include <functional>
 #include <string>
 
+#include "DiscCheck.h"
+
 // Told the bytes written and the image's whole size as the image grows, and
 // (0, 0) for every file while the folder is read; false cancels.
 using ImageProgress = std::function<bool(std::uint64_t written, std::uint64_t total)>;
 
 enum class ImageResult { Made, Cancelled, Failed };
 
+// Why an image failed, for the caller to say in the user's language.
+enum class ImageProblem {
+    None,
+    DiscFolderMissing,  // file: the disc folder
+    InsideDiscFolder,   // file: the image file
+    Refused,            // refusedAs, file: what the check names and the image cannot hold
+    Library,            // reason: libisofs' own words (or why it cannot be loaded)
+    NotCreated,         // file: the image file; reason: the system's
+    NotWritten,         // file: the image file; reason: the system's
+    CameOutShort,       // the image ended before the size libisofs announced
+    NotVerifiable,      // file: in the image without a checksum, or a folder it cannot list
+    GoneFromDisc,       // file
+    ChangedWhileMade,   // file
+    NotReadAgain,       // file; reason: the system's
+    DiffersInImage,     // file
+};
+
 struct ImageOutcome {
     ImageResult result;
-    std::string reason;  // why it failed, in English
+    ImageProblem problem = ImageProblem::None;
+    // A file of the disc below the disc folder ("/" between names), else the
+    // image file or the disc folder as given; in the file system's encoding.
+    std::string file = {};
+    std::string reason = {};
+    FindingKind refusedAs = FindingKind::NotAFileOrFolder;
 };
 
 // Writes the image to imageFile, which must lie outside the disc folder, and

@@ -424,7 +424,7 @@ void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile
         break;
     case ImageResult::Failed:
         Progress->setValue(0);
-        w_.toolkit.ShowError(this, w_.Text(kImageFailed) + QLatin1Char(' ') + QString::fromStdString(outcome.reason));
+        w_.toolkit.ShowError(this, ImageFailureText(outcome, w_.language, w_.codePage));
         break;
     }
 }

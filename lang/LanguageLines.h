@@ -104,6 +104,16 @@ enum LanguageLine : int {
     kOnTheDisc,
     kOfACd,
     kOfADvd,
+    // Why an image was not made, after "The image cannot be made:".
+    kImageFileInsideDisc,
+    kImageFileNotCreated,
+    kImageFileNotWritten,
+    kImageCameOutShort,
+    kNotComparable,
+    kGoneFromDisc,
+    kChangedWhileMade,
+    kNotReadAgain,
+    kDiffersInImage,
 };
 
 inline constexpr LanguageLine kColourFileNotOpened = kSaveQuestion;

@@ -63,6 +63,15 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "On the disc:",
     "of a CD",
     "of a DVD",
+    "The image file would lie inside the disc folder:",
+    "The image file cannot be created:",
+    "The image file cannot be written:",
+    "The image came out shorter than libisofs announced.",
+    "This file cannot be compared in the image:",
+    "This file is gone from the disc folder:",
+    "This file changed while the image was made:",
+    "This file cannot be read again to compare it:",
+    "This file differs in the image from the disc folder:",
 };
 
 }  // namespace

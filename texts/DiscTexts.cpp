@@ -130,3 +130,26 @@ QString SpaceText(std::uint64_t bytes, const LanguageTable& language, const Ansi
            QString::number(static_cast<double>(bytes) / kMegabyte, 'f', 1) + QStringLiteral(" MB: ") + percent(kCdBytes) +
            Line(language, codePage, kOfACd) + QStringLiteral(", ") + percent(kDvdBytes) + Line(language, codePage, kOfADvd);
 }
+
+QString ImageFailureText(const ImageOutcome& outcome, const LanguageTable& language, const AnsiCodePage& codePage)
+{
+    const QString failed = Line(language, codePage, kImageFailed) + QLatin1Char(' ');
+    auto named = [&](LanguageLine line, const QString& file) { return failed + Line(language, codePage, line) + QLatin1Char(' ') + file; };
+    const QString reason = QStringLiteral(": ") + QString::fromLocal8Bit(outcome.reason);
+    switch (outcome.problem) {
+    case ImageProblem::DiscFolderMissing: return named(kNoDiscFolder, FileNameText(outcome.file));
+    case ImageProblem::InsideDiscFolder: return named(kImageFileInsideDisc, FileNameText(outcome.file));
+    case ImageProblem::Refused: return named(LineOf(outcome.refusedAs), OnDisc(outcome.file));
+    case ImageProblem::NotCreated: return named(kImageFileNotCreated, FileNameText(outcome.file)) + reason;
+    case ImageProblem::NotWritten: return named(kImageFileNotWritten, FileNameText(outcome.file)) + reason;
+    case ImageProblem::CameOutShort: return failed + Line(language, codePage, kImageCameOutShort);
+    case ImageProblem::NotVerifiable: return named(kNotComparable, OnDisc(outcome.file));
+    case ImageProblem::GoneFromDisc: return named(kGoneFromDisc, OnDisc(outcome.file));
+    case ImageProblem::ChangedWhileMade: return named(kChangedWhileMade, OnDisc(outcome.file));
+    case ImageProblem::NotReadAgain: return named(kNotReadAgain, OnDisc(outcome.file)) + reason;
+    case ImageProblem::DiffersInImage: return named(kDiffersInImage, OnDisc(outcome.file));
+    case ImageProblem::None:
+    case ImageProblem::Library: break;
+    }
+    return failed + FileNameText(outcome.reason);
+}

@@ -8,6 +8,7 @@
 
 #include "AnsiCodePage.h"
 #include "DiscCheck.h"
+#include "DiscImage.h"
 #include "LanguageTable.h"
 #include "ProjectModel.h"
 
@@ -25,3 +26,7 @@ QString FindingText(const Finding& finding, const ProjectModel& model, const Lan
 
 // What the disc's files take of a CD and of a DVD: "On the disc: 73.7 MB: 10 % of a CD, 2 % of a DVD".
 QString SpaceText(std::uint64_t bytes, const LanguageTable& language, const AnsiCodePage& codePage);
+
+// Why the image was not made: "The image cannot be made: This file changed
+// while the image was made: \Tools\run.exe"; the system's reasons in its words.
+QString ImageFailureText(const ImageOutcome& outcome, const LanguageTable& language, const AnsiCodePage& codePage);

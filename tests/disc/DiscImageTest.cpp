@@ -7,7 +7,9 @@
 #include <csignal>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -129,7 +131,8 @@ TEST_F(DiscImage, XorrisoReadsBackEveryFileByteForByteWithTheLabelAndTimes)
 struct Refusal {
     const char* name;
     void (*plant)(TempFolder&);
-    const char* named;  // in the reason
+    FindingKind refusedAs;
+    const char* named;  // below the disc folder
 };
 
 class RefusedDisc : public DiscImage, public ::testing::WithParamInterface<Refusal> {};
@@ -140,7 +143,9 @@ TEST_P(RefusedDisc, LeavesNoImageAndNamesTheFile)
     folder.Write("out/disc.iso", "old image");
     const ImageOutcome outcome = MakeDiscImage(Disc(), Image().string(), "My Disc", {});
     EXPECT_EQ(outcome.result, ImageResult::Failed);
-    EXPECT_NE(outcome.reason.find(GetParam().named), std::string::npos) << outcome.reason;
+    EXPECT_EQ(outcome.problem, ImageProblem::Refused);
+    EXPECT_EQ(outcome.refusedAs, GetParam().refusedAs);
+    EXPECT_EQ(outcome.file, GetParam().named);
     EXPECT_TRUE(Bytes(Image()) == "old image") << "the old image was replaced";
     EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
 }
@@ -149,10 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedDisc,
     ::testing::Values(
         Refusal{"TemporaryFileOfASave", [](TempFolder& f) { f.Write("Project/Autorun/.Autorun.auf.k3j4h5g6", "Program"); },
-                "Autorun/.Autorun.auf.k3j4h5g6"},
-        Refusal{"Fifo", [](TempFolder& f) { ::mkfifo((f.Path() / "Project/Tools/pipe").c_str(), 0644); }, "Tools/pipe"},
-        Refusal{"NamesThatDifferInCaseAlone", [](TempFolder& f) { f.Write("Project/tools/other.txt", "x"); }, "Project/tools"},
-        Refusal{"TooDeep", [](TempFolder& f) { f.Write("Project/1/2/3/4/5/6/7/8/deep.txt", "x"); }, "Project/1/2/3/4/5/6/7/8"}),
+                FindingKind::TemporaryFileLeft, "Autorun/.Autorun.auf.k3j4h5g6"},
+        Refusal{"Fifo", [](TempFolder& f) { ::mkfifo((f.Path() / "Project/Tools/pipe").c_str(), 0644); },
+                FindingKind::NotAFileOrFolder, "Tools/pipe"},
+        Refusal{"NamesThatDifferInCaseAlone", [](TempFolder& f) { f.Write("Project/tools/other.txt", "x"); },
+                FindingKind::SameNameInOtherCase, "tools"},
+        Refusal{"TooDeep", [](TempFolder& f) { f.Write("Project/1/2/3/4/5/6/7/8/deep.txt", "x"); },
+                FindingKind::FolderTooDeep, "1/2/3/4/5/6/7/8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file that changes while the image is made fails the image: what went in
@@ -183,7 +191,9 @@ TEST_P(ChangedDisc, FailsTheImageNamingTheFile)
     });
     EXPECT_TRUE(changed);
     EXPECT_EQ(outcome.result, ImageResult::Failed);
-    EXPECT_NE(outcome.reason.find("big.bin"), std::string::npos) << outcome.reason;
+    // Named by the verification, or in libisofs' own words when it saw the change.
+    EXPECT_TRUE(outcome.file == "Zz/big.bin" || (outcome.problem == ImageProblem::Library && outcome.reason.find("big.bin") != std::string::npos))
+        << outcome.file << " " << outcome.reason;
     EXPECT_TRUE(Bytes(Image()) == "old image") << "the old image was replaced";
 }
 
@@ -225,6 +235,7 @@ TEST_F(DiscImage, KeepsALinkAndRefusesAReadOnlyImage)
     fs::permissions(folder.Path() / "out/locked.iso", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const ImageOutcome locked = MakeDiscImage(Disc(), (folder.Path() / "out/locked.iso").string(), "L", {});
     EXPECT_EQ(locked.result, ImageResult::Failed);
+    EXPECT_EQ(locked.problem, ImageProblem::NotCreated);
     EXPECT_NE(locked.reason.find("read-only"), std::string::npos) << locked.reason;
     EXPECT_EQ(folder.Read("out/locked.iso"), "old image");
     EXPECT_EQ(FilesBelow(folder.Path() / "out"), (std::set<std::string>{"locked.iso", "real.iso"}));  // no temporary file
@@ -262,7 +273,8 @@ TEST_F(DiscImage, FailedWriteLeavesNoFileAndAnExistingOneAsItWas)
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(outcome.result, ImageResult::Failed);
-    EXPECT_NE(outcome.reason.find("cannot be written"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(outcome.problem, ImageProblem::NotWritten);
+    EXPECT_EQ(outcome.reason, std::strerror(EFBIG));
     EXPECT_EQ(FilesBelow(folder.Path() / "out"), std::set<std::string>{"disc.iso"});
     EXPECT_EQ(folder.Read("out/disc.iso"), "old image");
 }
@@ -271,7 +283,7 @@ TEST_F(DiscImage, RefusesAFileInsideTheDiscFolderOrInAMissingFolder)
 {
     const ImageOutcome inside = MakeDiscImage(Disc(), (folder.Path() / "Project/Tools/disc.iso").string(), "L", nullptr);
     EXPECT_EQ(inside.result, ImageResult::Failed);
-    EXPECT_NE(inside.reason.find("inside the disc folder"), std::string::npos) << inside.reason;
+    EXPECT_EQ(inside.problem, ImageProblem::InsideDiscFolder);
     EXPECT_FALSE(folder.Exists("Project/Tools/disc.iso"));
 
     const ImageOutcome missing = MakeDiscImage(Disc(), (folder.Path() / "nowhere/disc.iso").string(), "L", nullptr);

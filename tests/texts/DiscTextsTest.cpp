@@ -5,6 +5,7 @@
 
 #include "DiscTexts.h"
 #include "FileNameText.h"
+#include "LanguageFile.h"
 
 namespace {
 
@@ -73,5 +74,76 @@ TEST(SpaceText, SaysWhatTheFilesTakeOfACdAndADvd)
     EXPECT_EQ(SpaceText(73728000, english, codePage), "On the disc: 73.7 MB: 10 % of a CD, 2 % of a DVD");
     EXPECT_EQ(SpaceText(737280000ull * 2, english, codePage), "On the disc: 1474.6 MB: 200 % of a CD, 31 % of a DVD");
 }
+
+// Why an image was not made: the files of the disc named as the check names
+// them, the image file and the disc folder as given, the system's reason as it says it.
+struct FailureCase {
+    const char* name;
+    ImageOutcome outcome;
+    const char16_t* text;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+ImageOutcome Failed(ImageProblem problem, std::string file, std::string reason = {},
+                    FindingKind refusedAs = FindingKind::NotAFileOrFolder)
+{
+    return {ImageResult::Failed, problem, std::move(file), std::move(reason), refusedAs};
+}
+
+const FailureCase kFailures[] = {
+    {"DiscFolderMissing", Failed(ImageProblem::DiscFolderMissing, "/home/user/Project"),
+     u"The image cannot be made: The disc folder does not exist: /home/user/Project"},
+    {"InsideDiscFolder", Failed(ImageProblem::InsideDiscFolder, "/home/user/Project/disc.iso"),
+     u"The image cannot be made: The image file would lie inside the disc folder: /home/user/Project/disc.iso"},
+    {"Refused", Failed(ImageProblem::Refused, "Tools/pipe", {}, FindingKind::NotAFileOrFolder),
+     u"The image cannot be made: This is no file or folder (a FIFO, a device or a socket); a disc cannot hold it: \\Tools\\pipe"},
+    {"Library", Failed(ImageProblem::Library, {}, "Error on file source"),
+     u"The image cannot be made: Error on file source"},
+    {"NotCreated", Failed(ImageProblem::NotCreated, "/media/disc.iso", "Permission denied"),
+     u"The image cannot be made: The image file cannot be created: /media/disc.iso: Permission denied"},
+    {"NotWritten", Failed(ImageProblem::NotWritten, "/media/disc.iso", "File too large"),
+     u"The image cannot be made: The image file cannot be written: /media/disc.iso: File too large"},
+    {"CameOutShort", Failed(ImageProblem::CameOutShort, {}),
+     u"The image cannot be made: The image came out shorter than libisofs announced."},
+    {"NotVerifiable", Failed(ImageProblem::NotVerifiable, "Zz/big.bin"),
+     u"The image cannot be made: This file cannot be compared in the image: \\Zz\\big.bin"},
+    {"GoneFromDisc", Failed(ImageProblem::GoneFromDisc, "Zz/big.bin"),
+     u"The image cannot be made: This file is gone from the disc folder: \\Zz\\big.bin"},
+    {"ChangedWhileMade", Failed(ImageProblem::ChangedWhileMade, "Zz/big.bin"),
+     u"The image cannot be made: This file changed while the image was made: \\Zz\\big.bin"},
+    {"NotReadAgain", Failed(ImageProblem::NotReadAgain, "Zz/big.bin", "Input/output error"),
+     u"The image cannot be made: This file cannot be read again to compare it: \\Zz\\big.bin: Input/output error"},
+    {"DiffersInImage", Failed(ImageProblem::DiffersInImage, "Zz/big.bin"),
+     u"The image cannot be made: This file differs in the image from the disc folder: \\Zz\\big.bin"},
+};
+
+class ImageFailureTexts : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ImageFailureTexts, SayWhyInEnglish)
+{
+    const FailureCase& c = GetParam();
+    EXPECT_EQ(ImageFailureText(c.outcome, LanguageTable(), AnsiCodePage("windows-1252")).toStdU16String(), c.text);
+}
+
+// In German nothing of the English text is left but the system's own words
+// and the names: the reasons are no longer composed in English.
+TEST_P(ImageFailureTexts, SayWhyInTheLanguageInUse)
+{
+    const FailureCase& c = GetParam();
+    LanguageTable german;
+    ASSERT_TRUE(ReadLanguageFile(german, VARNADEL_SHIPPED_LANGUAGES "/German.lng"));
+    const QString text = ImageFailureText(c.outcome, german, AnsiCodePage("windows-1252"));
+    const QString english = QString::fromStdU16String(c.text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Das Abbild kann nicht erstellt werden: "))) << text.toStdString();
+    const QString said = english.section(QStringLiteral(": "), 1, 1);
+    if (c.outcome.problem != ImageProblem::Library) {
+        EXPECT_FALSE(text.contains(said)) << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QString::fromStdString(c.outcome.reason))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProblem, ImageFailureTexts, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
