@@ -23,7 +23,7 @@ import threading
 import time
 from pathlib import Path
 
-GOALS = {"instructions": 1.2, "wall time": 1.2, "peak memory": 1.1}
+GOALS = {"instructions": 1.1, "wall time": 1.2, "peak memory": 1.1}
 TIMEOUT_SECONDS = 120
 
 

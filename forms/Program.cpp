@@ -4,18 +4,34 @@
 
 #include "Shortcuts.h"
 
-Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, std::move(codePage))
+namespace {
+
+// What makes the window on first use: the window and its keys.
+template <typename Window, typename AddKeys>
+std::function<std::unique_ptr<Window>()> WithKeys(Workspace& workspace, AddKeys addKeys)
+{
+    return [&workspace, addKeys] {
+        auto window = std::make_unique<Window>(workspace);
+        addKeys(*window, workspace);
+        return window;
+    };
+}
+
+}  // namespace
+
+Program::Program(Toolkit& toolkit, AnsiCodePage codePage)
+    : Workspace(toolkit, std::move(codePage)),
+      colourEditor(WithKeys<TForm2>(*this, AddColourEditorKeys)),
+      sectionEditor(WithKeys<TForm3>(*this, AddSectionEditorKeys)),
+      about(WithKeys<TForm4>(*this, AddProgramKeys)),
+      menuPreview(WithKeys<MenuPreview>(*this, AddProgramKeys))
 {
     menuEditor = std::make_unique<TForm1>(*this);
     windows.menuEditor = menuEditor.get();
-    colourEditor = std::make_unique<TForm2>(*this);
-    windows.colourEditor = colourEditor.get();
-    sectionEditor = std::make_unique<TForm3>(*this);
-    windows.sectionEditor = sectionEditor.get();
-    about = std::make_unique<TForm4>(*this);
-    windows.about = about.get();
-    menuPreview = std::make_unique<MenuPreview>(*this);
-    windows.menuPreview = menuPreview.get();
+    windows.colourEditor = WindowOnFirstUse(colourEditor);
+    windows.sectionEditor = WindowOnFirstUse(sectionEditor);
+    windows.about = WindowOnFirstUse(about);
+    windows.menuPreview = WindowOnFirstUse(menuPreview);
     windows.disc = [this]() -> DiscWindow& {
         if (!disc) {
             disc = std::make_unique<DiscWindow>(*this);
@@ -24,5 +40,5 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage) : Workspace(toolkit, s
         return *disc;
     };
     userGuide = InstalledUserGuide(QCoreApplication::applicationDirPath());
-    AddStandardKeys(*this);
+    AddMenuEditorKeys(*menuEditor, *this);
 }

@@ -1,12 +1,13 @@
-// One run of the program: the world record and its windows, created in
-// their order (the four of the menu, the menu preview; the disc window when
-// it is first opened). The program entry builds one, and so do the window
-// tests and the start-up benchmark, so that each gets the same world.
+// One run of the program: the world record and its windows. The Menu editor
+// is made at once; the others when they are first asked for, so that start-up
+// pays only for the window it shows. The program entry builds one, and so do
+// the window tests and the start-up benchmark, so that each gets the same world.
 #pragma once
 
 #include <memory>
 
 #include "DiscWindow.h"
+#include "MadeOnFirstUse.h"
 #include "MenuPreview.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -21,9 +22,9 @@ struct Program : Workspace {
     Program(Toolkit& toolkit, AnsiCodePage codePage);
 
     std::unique_ptr<TForm1> menuEditor;
-    std::unique_ptr<TForm2> colourEditor;
-    std::unique_ptr<TForm3> sectionEditor;
-    std::unique_ptr<TForm4> about;
-    std::unique_ptr<MenuPreview> menuPreview;
+    MadeOnFirstUse<TForm2> colourEditor;
+    MadeOnFirstUse<TForm3> sectionEditor;
+    MadeOnFirstUse<TForm4> about;
+    MadeOnFirstUse<MenuPreview> menuPreview;
     std::unique_ptr<DiscWindow> disc;  // none until first opened
 };

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "Controls.h"
-#include "MenuPreview.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -61,36 +60,48 @@ FieldPassesOn& FieldsOf(QWidget& window)
     return *filter;
 }
 
-void AddKey(QWidget& window, const QKeySequence& key, std::function<void()> run)
-{
-    auto* shortcut = new QShortcut(key, &window);
-    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(run));
-    FieldsOf(window).Add(key);
-}
+// A window's keys, added through the one filter of its fields.
+class WindowKeys {
+public:
+    explicit WindowKeys(QWidget& window) : window_(window), fields_(FieldsOf(window)) {}
 
-// As a click on the button does; a disabled button takes no key.
-void AddKey(QWidget& window, const QKeySequence& key, QAbstractButton* button)
-{
-    AddKey(window, key, [button] { button->click(); });
-}
+    void Add(const QKeySequence& key, std::function<void()> run)
+    {
+        auto* shortcut = new QShortcut(key, &window_);
+        QObject::connect(shortcut, &QShortcut::activated, &window_, std::move(run));
+        fields_.Add(key);
+    }
 
-void AddNumberKeys(QWidget& window, const std::array<QToolButton*, 10>& buttons)
-{
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        AddKey(window, QKeySequence(Qt::ControlModifier | kDigits[i]), buttons[i]);
-}
+    // As a click on the button does; a disabled button takes no key.
+    void Add(const QKeySequence& key, QAbstractButton* button)
+    {
+        Add(key, [button] { button->click(); });
+    }
 
-void AddFileKeys(QWidget& window, QAbstractButton* save, QAbstractButton* load, QAbstractButton* fresh)
-{
-    AddKey(window, QKeySequence(Qt::ControlModifier | Qt::Key_S), save);
-    AddKey(window, QKeySequence(Qt::ControlModifier | Qt::Key_O), load);
-    AddKey(window, QKeySequence(Qt::ControlModifier | Qt::Key_N), fresh);
-}
+    void AddNumbers(const std::array<QToolButton*, 10>& buttons)
+    {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            Add(QKeySequence(Qt::ControlModifier | kDigits[i]), buttons[i]);
+    }
+
+    void AddFileKeys(QAbstractButton* save, QAbstractButton* load, QAbstractButton* fresh)
+    {
+        Add(QKeySequence(Qt::ControlModifier | Qt::Key_S), save);
+        Add(QKeySequence(Qt::ControlModifier | Qt::Key_O), load);
+        Add(QKeySequence(Qt::ControlModifier | Qt::Key_N), fresh);
+    }
+
+    void AddProgramKeys(Workspace& w);
+
+private:
+    QWidget& window_;
+    FieldPassesOn& fields_;
+};
 
 void OpenUserGuide(QWidget& window, Workspace& w)
 {
     if (w.userGuide.isEmpty()) {
-        ShowOrRaise(w.windows.about);
+        ShowOrRaise(w.windows.about.get());
         return;
     }
     if (!w.toolkit.OpenUrl(QUrl::fromLocalFile(w.userGuide)))
@@ -98,33 +109,48 @@ void OpenUserGuide(QWidget& window, Workspace& w)
                                          .arg(w.userGuide));
 }
 
+void WindowKeys::AddProgramKeys(Workspace& w)
+{
+    // The Menu editor's close ends the program, from whichever window.
+    Add(QKeySequence(Qt::ControlModifier | Qt::Key_Q), [&w] { w.windows.menuEditor->close(); });
+    Add(QKeySequence(Qt::Key_F1), [&window = window_, &w] { OpenUserGuide(window, w); });
+}
+
+// The Menu editor's and the Section editor's: their ten buttons, Ctrl+E for the
+// button that goes to the other editor, the file keys.
+void AddEditorKeys(QWidget& window, const std::array<QToolButton*, 10>& numbered, QAbstractButton* otherEditor,
+                   QAbstractButton* save, QAbstractButton* load, QAbstractButton* fresh, Workspace& w)
+{
+    WindowKeys keys(window);
+    keys.AddNumbers(numbered);
+    keys.Add(QKeySequence(Qt::ControlModifier | Qt::Key_E), otherEditor);
+    keys.AddFileKeys(save, load, fresh);
+    keys.AddProgramKeys(w);
+}
+
 }  // namespace
 
-void AddStandardKeys(Workspace& w)
+void AddMenuEditorKeys(TForm1& menuEditor, Workspace& w)
 {
-    TForm1& menuEditor = *w.windows.menuEditor;
-    AddNumberKeys(menuEditor, menuEditor.SB);
-    AddKey(menuEditor, QKeySequence(Qt::ControlModifier | Qt::Key_E), menuEditor.Redaktor);
-    AddFileKeys(menuEditor, menuEditor.Save, menuEditor.Load, menuEditor.New);
+    AddEditorKeys(menuEditor, menuEditor.SB, menuEditor.Redaktor, menuEditor.Save, menuEditor.Load, menuEditor.New, w);
+}
 
-    TForm3& sectionEditor = *w.windows.sectionEditor;
-    AddNumberKeys(sectionEditor, sectionEditor.SB);
-    AddKey(sectionEditor, QKeySequence(Qt::ControlModifier | Qt::Key_E), sectionEditor.Back);
-    AddFileKeys(sectionEditor, sectionEditor.Save, sectionEditor.Load, sectionEditor.New);
+void AddSectionEditorKeys(TForm3& sectionEditor, Workspace& w)
+{
+    AddEditorKeys(sectionEditor, sectionEditor.SB, sectionEditor.Back, sectionEditor.Save, sectionEditor.Load,
+                  sectionEditor.New, w);
+}
 
-    TForm2& colourEditor = *w.windows.colourEditor;
-    AddFileKeys(colourEditor, colourEditor.Save, colourEditor.Load, colourEditor.New);
-
-    for (QWidget* window : std::initializer_list<QWidget*>{&menuEditor, &colourEditor, &sectionEditor,
-                                                           w.windows.about, w.windows.menuPreview})
-        AddProgramKeys(*window, w);
+void AddColourEditorKeys(TForm2& colourEditor, Workspace& w)
+{
+    WindowKeys keys(colourEditor);
+    keys.AddFileKeys(colourEditor.Save, colourEditor.Load, colourEditor.New);
+    keys.AddProgramKeys(w);
 }
 
 void AddProgramKeys(QWidget& window, Workspace& w)
 {
-    // The Menu editor's close ends the program, from whichever window.
-    AddKey(window, QKeySequence(Qt::ControlModifier | Qt::Key_Q), [&w] { w.windows.menuEditor->close(); });
-    AddKey(window, QKeySequence(Qt::Key_F1), [&window, &w] { OpenUserGuide(window, w); });
+    WindowKeys(window).AddProgramKeys(w);
 }
 
 QString InstalledUserGuide(const QString& programFolder)

@@ -8,10 +8,15 @@
 #include <QString>
 
 class QWidget;
+class TForm1;
+class TForm2;
+class TForm3;
 struct Workspace;
 
-// The keys of the four windows of the menu and the preview.
-void AddStandardKeys(Workspace& workspace);
+// The keys of the three editors, each with Ctrl+Q and F1.
+void AddMenuEditorKeys(TForm1& menuEditor, Workspace& workspace);
+void AddSectionEditorKeys(TForm3& sectionEditor, Workspace& workspace);
+void AddColourEditorKeys(TForm2& colourEditor, Workspace& workspace);
 // Ctrl+Q and F1, which every window has.
 void AddProgramKeys(QWidget& window, Workspace& workspace);
 

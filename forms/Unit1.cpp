@@ -365,12 +365,12 @@ void TForm1::SaveClick()
 
 void TForm1::ColourClick()
 {
-    ShowOrRaise(w_.windows.colourEditor);
+    ShowOrRaise(w_.windows.colourEditor.get());
 }
 
 void TForm1::Button1Click()
 {
-    ShowOrRaise(w_.windows.colourEditor);
+    ShowOrRaise(w_.windows.colourEditor.get());
 }
 
 void TForm1::RedaktorClick()
@@ -382,12 +382,12 @@ void TForm1::RedaktorClick()
         // and the Section editor opens all the same.
         SaveProject();
     }
-    ShowOrRaise(w_.windows.sectionEditor);
+    ShowOrRaise(w_.windows.sectionEditor.get());
 }
 
 void TForm1::BitBtn4Click()
 {
-    ShowOrRaise(w_.windows.about);
+    ShowOrRaise(w_.windows.about.get());
 }
 
 void TForm1::TryMenuClick()

@@ -11,6 +11,7 @@
 #include "AnsiCodePage.h"
 #include "ColourScheme.h"
 #include "LanguageTable.h"
+#include "MadeOnFirstUse.h"
 #include "ProjectModel.h"
 #include "Toolkit.h"
 
@@ -21,14 +22,14 @@ class TForm4;
 class MenuPreview;
 class DiscWindow;
 
-// The windows, filled in as they are created.
+// The windows. The Menu editor is there from the start; each of the others is
+// made when it is first asked for, so that start-up does not pay for it.
 struct Windows {
     TForm1* menuEditor = nullptr;
-    TForm2* colourEditor = nullptr;
-    TForm3* sectionEditor = nullptr;
-    TForm4* about = nullptr;
-    MenuPreview* menuPreview = nullptr;
-    // The disc window, made when it is first opened, so that start-up does not pay for it.
+    WindowOnFirstUse<TForm2> colourEditor;
+    WindowOnFirstUse<TForm3> sectionEditor;
+    WindowOnFirstUse<TForm4> about;
+    WindowOnFirstUse<MenuPreview> menuPreview;
     std::function<DiscWindow&()> disc;
 };
 

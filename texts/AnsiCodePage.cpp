@@ -159,9 +159,15 @@ LeadBytes LeadsOf(const QByteArray& name)
     // A lead byte takes the byte after it into its character; "A" follows a
     // lead byte in every double-byte code page.
     LeadBytes leads;
+    // One decoder, reset before each pair: a fresh one each costs start-up an ICU converter, 128 times.
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid())
+        return leads;
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const char pair[] = {static_cast<char>(byte), 'A'};
-        leads[static_cast<std::size_t>(byte)] = Decode(name, QByteArrayView(pair, 2)).size() == 1;
+        decoder.resetState();
+        const QString decoded = decoder.decode(QByteArrayView(pair, 2));
+        leads[static_cast<std::size_t>(byte)] = decoded.size() == 1;
     }
     return leads;
 }

@@ -48,6 +48,27 @@ TEST_F(MenuEditor, StartsCaptionedFromTheShippedEnglishFile)
     EXPECT_EQ(world.model.Item(1).caption, "Menu item 1");
 }
 
+// Start-up makes the Menu editor alone; each other window, with its keys, when it is first opened.
+TEST_F(MenuEditor, MakesTheOtherWindowsWhenTheyAreFirstOpened)
+{
+    EXPECT_FALSE(world.colourEditor.Made());
+    EXPECT_FALSE(world.sectionEditor.Made());
+    EXPECT_FALSE(world.about.Made());
+    EXPECT_FALSE(world.menuPreview.Made());
+    EXPECT_EQ(world.disc, nullptr);
+
+    Click(form().Colour);
+    EXPECT_TRUE(world.colourEditor->isVisible());
+    Click(form().BitBtn4);
+    EXPECT_TRUE(world.about->isVisible());
+    Click(form().Redaktor);
+    ASSERT_TRUE(world.sectionEditor->isVisible());
+    ShowActive(*world.sectionEditor);
+    QTest::keyClick(world.sectionEditor.get(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(world.sectionEditor->isVisible());
+    EXPECT_TRUE(form().isVisible());
+}
+
 TEST(MenuEditorWithoutLanguages, StartsWithEmptyCaptionsAndCreatesNoFile)
 {
     World world(false);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(Preview, TheButtonOpensTheMainMenuAsThePlayerShowsIt)
 {
-    EXPECT_FALSE(preview().isVisible());
+    ASSERT_FALSE(world.menuPreview.Made()) << "made when first opened, not at start";
     Open();
     EXPECT_EQ(preview().windowTitle(), "Varnadel 1.6 [Try the menu]");
     EXPECT_EQ(preview().size(), QSize(513, 285));  // the player's window
@@ -82,6 +82,7 @@ TEST_F(Preview, TheButtonOpensTheMainMenuAsThePlayerShowsIt)
 
 TEST_F(Preview, F5InTheMenuEditorOpensItAndReadsMemoryEachTime)
 {
+    ASSERT_FALSE(world.menuPreview.Made());
     ShowActive(menu());
     QTest::keyClick(menu().Edit1, Qt::Key_F5);
     ASSERT_TRUE(preview().isVisible());
@@ -379,6 +380,7 @@ TEST_F(Preview, ScreensAreTheEditorsUpperParts)
 TEST_F(Preview, TheSectionListSwitchesSectionsAndF5OpensItFromTheSectionEditorToo)
 {
     ShowActive(*world.sectionEditor);
+    ASSERT_FALSE(world.menuPreview.Made());
     QTest::keyClick(world.sectionEditor.get(), Qt::Key_F5);
     ASSERT_TRUE(preview().isVisible());
     Click(preview().Menu.buttons[1]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QStringDecoder>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -67,6 +68,28 @@ TEST(AnsiCodePage, LeadBytesAreTheOnesThatBeginADoubleByteCharacter)
     EXPECT_TRUE(AnsiCodePage("windows-1252").Leads().none());
     EXPECT_TRUE(AnsiCodePage("windows-1251").Leads().none());
 }
+
+#ifndef _WIN32
+// One decoder serves every pair: what one pair leaves in it must not change the next.
+class LeadBytesOfCodePage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LeadBytesOfCodePage, AreTheOnesAFreshDecoderFindsPairByPair)
+{
+    LeadBytes fresh;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char pair[] = {static_cast<char>(byte), 'A'};
+        QStringDecoder decoder(GetParam());
+        fresh[static_cast<std::size_t>(byte)] = QString(decoder.decode(QByteArrayView(pair, 2))).size() == 1;
+    }
+    EXPECT_EQ(AnsiCodePage(GetParam()).Leads(), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LeadBytesOfCodePage,
+                         ::testing::Values("windows-1250", "windows-1251", "windows-1252", "windows-1253",
+                                           "windows-1254", "windows-1255", "windows-1256", "windows-1257",
+                                           "windows-1258", "windows-874", "Shift_JIS", "GBK", "Big5",
+                                           "windows-949", "UTF-8"));
+#endif
 
 // A word in each ANSI code page whose bytes read as another word in every other one.
 struct CodePageSample {
