@@ -78,11 +78,14 @@ public:
         Folder& here = folders_.back();
         // Made only for a finding or a folder: most names need neither.
         auto file = [&] { return here.relative.empty() ? name : here.relative + "/" + name; };
-        const std::size_t path = here.jolietPath + 1 + JolietLength(name);
+        const std::size_t length = JolietLength(name);
+        const std::size_t path = here.jolietPath + 1 + length;
         auto report = [&](FindingKind finding) { findings_.push_back({.kind = finding, .file = file()}); };
-        if (JolietLength(name) > kJolietNameLimit)
+        if (length > kJolietNameLimit)
             report(FindingKind::NameTooLong);
-        if (name.find_first_of(kJolietForbidden) != std::string::npos)
+        // One pass over the name, no library search per character: every name passes here.
+        auto forbidden = [](char c) { return std::find(kJolietForbidden.begin(), kJolietForbidden.end(), c) != kJolietForbidden.end(); };
+        if (std::any_of(name.begin(), name.end(), forbidden))
             report(FindingKind::NameWithForbiddenCharacter);
         if (path > kJolietPathLimit && !here.pathReported)
             report(FindingKind::PathTooLong);

@@ -55,11 +55,6 @@ bool Below(const std::string& resolved, const std::string& folder)
 
 }  // namespace
 
-char FoldedAsWindows(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 DiscFinder::DiscFinder(std::string discFolder)
     : discFolder_(std::move(discFolder)),
       resolvedDisc_(platform::ResolvedPath(discFolder_)),

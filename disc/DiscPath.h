@@ -23,7 +23,10 @@ struct DiscFile {
 };
 
 // The letter as the disc's names are matched: ASCII letters in lower case.
-char FoldedAsWindows(char c);
+constexpr char FoldedAsWindows(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Finds stored paths on one disc, whose folder it resolves once. storedPath
 // must be in the file system's encoding (on Linux not the code page of the
