@@ -10,7 +10,7 @@
 # default, configured by bench/run.sh with -DVARNADEL_BUILD_BENCHMARKS=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build/bench}")
+build=$(realpath -m "${1:-build/bench}")
 pairs=${2:-20}
 command=$build/portable/varnadel-disc
 bare=$build/bench/bench_bare_qt_command
