@@ -5,7 +5,7 @@ Win32 window of the same size (BareWin32Window.cpp), run alternately, on this
 X display (tests/smoke/with-x-server.sh gives one):
   player-start.py PLAYER BARE WAIT_FOR LAUNCHER... [--pairs N]
 Prints the player's size and the median of the rounds' ratios with its
-quartiles. Wall time from the start of the process to the first frame whose
+quartiles, each with its goal; exits 1 when one is missed. Wall time from the start of the process to the first frame whose
 client area shows the background colour, seen by polling the screen."""
 import os
 import shutil
@@ -26,6 +26,8 @@ if "--pairs" in args:
 PLAYER, BARE, WAIT_FOR = args[:3]
 LAUNCHER = args[3:]
 BACKGROUND = (0x60, 0x40, 0x20)
+GOAL_RATIO = 1.2
+GOAL_BYTES = 2**20
 
 
 def painted(window_id):
@@ -74,11 +76,14 @@ def main():
             bare.append(start(BARE, scratch))
             ratios.append(own[-1] / bare[-1])
         q = statistics.quantiles(ratios, n=4)
-        print("Player.exe: %d bytes (%.2f MiB)" % (os.path.getsize(PLAYER), os.path.getsize(PLAYER) / 2**20))
-        print("first paint: player median %.3f s, bare median %.3f s, ratio median %.2f (quartiles %.2f to %.2f), %d pairs"
-              % (statistics.median(own), statistics.median(bare), statistics.median(ratios), q[0], q[2], pairs))
+        size, ratio = os.path.getsize(PLAYER), statistics.median(ratios)
+        verdict = lambda met: "ok" if met else "MISSED"
+        print("Player.exe: %d bytes (%.2f MiB; goal <= 1 MiB %s)" % (size, size / 2**20, verdict(size <= GOAL_BYTES)))
+        print("first paint: player median %.3f s, bare median %.3f s, ratio median %.2f (quartiles %.2f to %.2f; goal <= %s %s), %d pairs"
+              % (statistics.median(own), statistics.median(bare), ratio, q[0], q[2], GOAL_RATIO, verdict(ratio <= GOAL_RATIO), pairs))
+        return 0 if size <= GOAL_BYTES and ratio <= GOAL_RATIO else 1
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
 
-main()
+sys.exit(main())

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures Varnadel against plain baselines and prints each ratio with its goal:
 # wall time, peak memory, and instruction counts from callgrind, which repeat
-# where wall times on a shared machine do not. The start-up comes last.
+# where wall times on a shared machine do not. Then the disc check against
+# find and the player's start under Wine; the start-up comes last.
 # Usage: bench/run.sh   (from anywhere; builds into build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,6 +84,9 @@ report "maximal project, $rounds Loads+Saves vs durable, s" "$project_s" "$plain
 report "maximal project, 10 Loads+Saves vs durable, in." \
     "$(instructions "$bin/bench_project_round_trip" "$data/project" 10)" \
     "$(instructions "$bin/bench_plain_round_trip" "$data/plain.auf" 10)" 2
+
+bench/disc-check.sh build/bench || missed=1
+bench/player-start.sh || missed=1
 
 # Start-up of the real binary against a bare Qt program, under Xvfb and
 # offscreen; its ratios come last.

@@ -32,20 +32,20 @@ std::optional<FindingKind> EntryProblem(DiscLookup outcome)
     return std::nullopt;
 }
 
-void CheckAutorun(const std::string& discFolder, const std::optional<AutorunInf>& autorun,
+void CheckAutorun(const DiscFinder& disc, const std::optional<AutorunInf>& autorun,
                   const ToFileSystem& toFileSystem, std::vector<Finding>& findings)
 {
     const std::string player = autorun ? ProgramOfCommand(autorun->Value("open")) : std::string();
     if (player.empty())
         findings.push_back({.kind = FindingKind::NoPlayer});
-    else if (FindOnDisc(discFolder, toFileSystem(player)).outcome != DiscLookup::Found)
+    else if (disc.Find(toFileSystem(player)).outcome != DiscLookup::Found)
         findings.push_back({.kind = FindingKind::PlayerNotFound, .storedPath = player});
     const std::string icon = autorun ? FileOfIcon(autorun->Value("icon")) : std::string();
-    if (!icon.empty() && FindOnDisc(discFolder, toFileSystem(icon)).outcome != DiscLookup::Found)
+    if (!icon.empty() && disc.Find(toFileSystem(icon)).outcome != DiscLookup::Found)
         findings.push_back({.kind = FindingKind::IconNotFound, .storedPath = icon});
 }
 
-void CheckEntries(const std::string& discFolder, const ProjectModel& model, const ToFileSystem& toFileSystem,
+void CheckEntries(const DiscFinder& disc, const ProjectModel& model, const ToFileSystem& toFileSystem,
                   std::vector<Finding>& findings)
 {
     for (int s = 1; s <= kSections; ++s) {
@@ -53,7 +53,7 @@ void CheckEntries(const std::string& discFolder, const ProjectModel& model, cons
             continue;
         for (int e = 1; e <= kEntries; ++e) {
             const std::string& path = model.SectionOf(s).Entry(e).path;
-            if (auto problem = EntryProblem(FindOnDisc(discFolder, toFileSystem(path)).outcome))
+            if (auto problem = EntryProblem(disc.Find(toFileSystem(path)).outcome))
                 findings.push_back({.kind = *problem, .section = s, .entry = e, .storedPath = path});
         }
     }
@@ -76,12 +76,16 @@ public:
     bool Visit(const std::string& name, WalkKind kind, std::uint64_t size) override
     {
         Folder& here = folders_.back();
-        const std::string file = here.relative.empty() ? name : here.relative + "/" + name;
-        const std::size_t path = here.jolietPath + 1 + JolietLength(name);
-        auto report = [&](FindingKind finding) { findings_.push_back({.kind = finding, .file = file}); };
-        if (JolietLength(name) > kJolietNameLimit)
+        // Made only for a finding or a folder: most names need neither.
+        auto file = [&] { return here.relative.empty() ? name : here.relative + "/" + name; };
+        const std::size_t length = JolietLength(name);
+        const std::size_t path = here.jolietPath + 1 + length;
+        auto report = [&](FindingKind finding) { findings_.push_back({.kind = finding, .file = file()}); };
+        if (length > kJolietNameLimit)
             report(FindingKind::NameTooLong);
-        if (name.find_first_of(kJolietForbidden) != std::string::npos)
+        // One pass over the name, no library search per character: every name passes here.
+        auto forbidden = [](char c) { return std::find(kJolietForbidden.begin(), kJolietForbidden.end(), c) != kJolietForbidden.end(); };
+        if (std::any_of(name.begin(), name.end(), forbidden))
             report(FindingKind::NameWithForbiddenCharacter);
         if (path > kJolietPathLimit && !here.pathReported)
             report(FindingKind::PathTooLong);
@@ -113,7 +117,7 @@ public:
         if (tooDeep && !here.depthReported)
             report(FindingKind::FolderTooDeep);
         // Below a folder already reported, only the size still counts.
-        folders_.push_back({.relative = file, .jolietPath = path, .depth = here.depth + 1,
+        folders_.push_back({.relative = file(), .jolietPath = path, .depth = here.depth + 1,
                             .pathReported = here.pathReported || path > kJolietPathLimit,
                             .depthReported = here.depthReported || tooDeep});
         return true;
@@ -169,8 +173,9 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
         findings.push_back({.kind = FindingKind::DiscFolderMissing, .file = discFolder});
         return findings;
     }
-    CheckAutorun(discFolder, autorun, toFileSystem, findings);
-    CheckEntries(discFolder, model, toFileSystem, findings);
+    const DiscFinder disc(discFolder);
+    CheckAutorun(disc, autorun, toFileSystem, findings);
+    CheckEntries(disc, model, toFileSystem, findings);
     const std::vector<Finding> tree = CheckDiscTree(discFolder, {}, bytes);
     findings.insert(findings.end(), tree.begin(), tree.end());
     return findings;

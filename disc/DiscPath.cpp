@@ -1,6 +1,8 @@
 #include "DiscPath.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Folders.h"
@@ -53,12 +55,25 @@ bool Below(const std::string& resolved, const std::string& folder)
 
 }  // namespace
 
-char FoldedAsWindows(char c)
+DiscFinder::DiscFinder(std::string discFolder)
+    : discFolder_(std::move(discFolder)),
+      resolvedDisc_(platform::ResolvedPath(discFolder_)),
+      discKind_(platform::KindOf(discFolder_))
 {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath)
+std::string DiscFinder::Resolved(const std::string& path) const
+{
+#ifdef _WIN32
+    // Windows drops a name's trailing dots and spaces as it makes a path whole.
+    return platform::ResolvedPath(path);
+#else
+    // Names that are no link lead where they say: only the disc folder's own path needed resolving.
+    return resolvedDisc_ + path.substr(discFolder_.size());
+#endif
+}
+
+DiscFile DiscFinder::Find(std::string_view storedPath) const
 {
     if (storedPath.empty())
         return {DiscLookup::EmptyPath, {}};
@@ -66,18 +81,37 @@ DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath)
     if (std::find(parts.begin(), parts.end(), "..") != parts.end())
         return {DiscLookup::LeadsOut, {}};
 
-    std::string path = discFolder;
+    std::string path = discFolder_;
+    platform::FileKind kind = discKind_;
+    bool throughLink = false;
     for (std::string_view part : parts) {
-        if (platform::KindOf(path) != platform::FileKind::Folder)
+        if (kind != platform::FileKind::Folder)
             return {DiscLookup::NotFound, {}};
-        const std::string name = NameInFolder(path, part);
-        if (name.empty())
-            return {DiscLookup::NotFound, {}};
+        // The common case, a name stored as it is spelt, needs no listing.
+        std::string name(part);
+        std::optional<platform::NameKind> found = platform::ExactNameIn(path, name);
+        if (!found) {
+            name = NameInFolder(path, part);
+            if (name.empty())
+                return {DiscLookup::NotFound, {}};
+            found = platform::ExactNameIn(path, name);
+        }
         path += platform::kSeparator + name;
+        const bool link = found ? found->link : platform::IsSymbolicLink(path);
+        throughLink = throughLink || link;
+        kind = found && !link ? found->kind : platform::KindOf(path);
     }
-    if (!Below(platform::ResolvedPath(path), platform::ResolvedPath(discFolder)))
+    const std::string resolved = throughLink                        ? platform::ResolvedPath(path)
+                                 : kind == platform::FileKind::Missing ? std::string()
+                                                                     : Resolved(path);
+    if (!Below(resolved, resolvedDisc_))
         return {parts.empty() ? DiscLookup::NotAFile : DiscLookup::LeadsOut, {}};
-    if (platform::KindOf(path) != platform::FileKind::RegularFile)
+    if (kind != platform::FileKind::RegularFile)
         return {DiscLookup::NotAFile, {}};
     return {DiscLookup::Found, path};
+}
+
+DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath)
+{
+    return DiscFinder(discFolder).Find(storedPath);
 }

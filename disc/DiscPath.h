@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Folders.h"
+
 enum class DiscLookup {
     Found,
     EmptyPath,
@@ -21,9 +23,28 @@ struct DiscFile {
 };
 
 // The letter as the disc's names are matched: ASCII letters in lower case.
-char FoldedAsWindows(char c);
+constexpr char FoldedAsWindows(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-// storedPath must be in the file system's encoding (on Linux not the code page
-// of the project file: the caller converts). Only ASCII letters are matched
-// without regard to case.
+// Finds stored paths on one disc, whose folder it resolves once. storedPath
+// must be in the file system's encoding (on Linux not the code page of the
+// project file: the caller converts). Only ASCII letters are matched without
+// regard to case.
+class DiscFinder {
+public:
+    explicit DiscFinder(std::string discFolder);
+    DiscFile Find(std::string_view storedPath) const;
+
+private:
+    // path (the disc folder, then names below it that are there and no link) resolved.
+    std::string Resolved(const std::string& path) const;
+
+    std::string discFolder_;
+    std::string resolvedDisc_;
+    platform::FileKind discKind_;
+};
+
+// One look on the disc, as DiscFinder makes it.
 DiscFile FindOnDisc(const std::string& discFolder, std::string_view storedPath);

@@ -61,6 +61,23 @@ bool IsMissing(const std::string& path)
     return KindOf(parent) == FileKind::Folder || IsMissing(parent);
 }
 
+std::optional<NameKind> ExactNameIn(const std::string& folder, const std::string& name)
+{
+    // The system matches names whatever their case (and a pattern as a pattern): it names what it found.
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(Wide(folder + "\\" + name).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    FindClose(search);
+    if (Wide(name) != found.cFileName)
+        return std::nullopt;
+    const DWORD attributes = found.dwFileAttributes;
+    const FileKind kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FileKind::Folder
+                          : (attributes & FILE_ATTRIBUTE_DEVICE)  ? FileKind::Other
+                                                                  : FileKind::RegularFile;
+    return NameKind{kind, (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0};
+}
+
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)
 {
     WIN32_FIND_DATAW found;
@@ -121,6 +138,17 @@ bool IsMissing(const std::string& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+std::optional<NameKind> ExactNameIn(const std::string& folder, const std::string& name)
+{
+    struct stat info {};
+    if (::lstat((folder + '/' + name).c_str(), &info) != 0)
+        return std::nullopt;
+    const FileKind kind = S_ISREG(info.st_mode) ? FileKind::RegularFile
+                          : S_ISDIR(info.st_mode) ? FileKind::Folder
+                                                  : FileKind::Other;
+    return NameKind{kind, S_ISLNK(info.st_mode)};
 }
 
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)

@@ -21,6 +21,17 @@ bool IsSymbolicLink(const std::string& path);
 // reach (no permission, too long, a file on the way) is not missing.
 bool IsMissing(const std::string& path);
 
+// A name itself, a link not followed; kind is what a link leads to only through KindOf.
+struct NameKind {
+    FileKind kind;
+    bool link;
+};
+
+// What the folder's name is when the folder holds it spelt exactly so, letter
+// case included, found without listing the folder; nothing when it holds no
+// such name or the name cannot be looked at.
+std::optional<NameKind> ExactNameIn(const std::string& folder, const std::string& name);
+
 // The names in a folder, without "." and ".."; nothing when it cannot be listed.
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder);
 

@@ -8,6 +8,7 @@
 #include "FileNames.h"
 #include "Platform.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 namespace {
 
@@ -112,6 +113,41 @@ TEST(DiscFolderLinks, RelativeLinkIsResolvedFromItsOwnFolder)
     std::filesystem::create_directories(folder.Path() / "Project" / "Tools");
     std::filesystem::create_symlink("../Bin/run.exe", folder.Path() / "Project" / "Tools" / "Start.exe");
     EXPECT_EQ(FindOnDisc(ProjectFolderName(folder.Base()), "\\Tools\\Start.exe").outcome, DiscLookup::Found);
+}
+
+// Names that are no link are taken as below the disc folder without resolving
+// them again: that holds only against the disc folder's own resolved path.
+TEST(DiscFolderLinks, DiscFolderReachedThroughALinkFindsItsNamesAndFolderLinks)
+{
+    TempFolder folder;
+    folder.Write("Real/Tools/Run.exe", "MZ");
+    std::filesystem::create_directory_symlink("Tools", folder.Path() / "Real" / "Linked");
+    std::filesystem::create_directory_symlink("Real", folder.Path() / "Project");
+    const std::string disc = ProjectFolderName(folder.Base());
+    const DiscFile result = FindOnDisc(disc, "\\tools\\Run.exe");
+    EXPECT_EQ(result.outcome, DiscLookup::Found);
+    EXPECT_EQ(result.file, disc + "/Tools/Run.exe");
+    EXPECT_EQ(FindOnDisc(disc, "\\Linked\\Run.exe").outcome, DiscLookup::Found);
+    EXPECT_EQ(FindOnDisc(disc, "\\Linked").outcome, DiscLookup::NotAFile);
+}
+
+// A folder that can be listed but not entered names its files, which still
+// cannot be reached; one that can be entered but not listed finds a name spelt exactly.
+TEST(DiscFolderPermissions, ListingAndEnteringAreTakenApart)
+{
+    TempFolder folder;
+    const UnprivilegedScope user(folder.Path());
+    folder.Write("Project/Listed/Run.exe", "MZ");
+    folder.Write("Project/Entered/Run.exe", "MZ");
+    const auto project = folder.Path() / "Project";
+    std::filesystem::permissions(project / "Listed", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(project / "Entered", std::filesystem::perms::owner_exec);
+    const std::string disc = ProjectFolderName(folder.Base());
+    EXPECT_NE(FindOnDisc(disc, "\\Listed\\Run.exe").outcome, DiscLookup::Found);
+    EXPECT_EQ(FindOnDisc(disc, "\\Entered\\Run.exe").outcome, DiscLookup::Found);
+    EXPECT_EQ(FindOnDisc(disc, "\\Entered\\run.exe").outcome, DiscLookup::NotFound);
+    std::filesystem::permissions(project / "Listed", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(project / "Entered", std::filesystem::perms::owner_all);
 }
 
 TEST(DiscFolderLinks, LinkIntoTheSiblingFolderWhoseNameBeginsTheSameLeadsOut)
