@@ -63,6 +63,7 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "On the disc:",
     "of a CD",
     "of a DVD",
+    "Checking\x85",
 };
 
 }  // namespace

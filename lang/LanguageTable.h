@@ -11,8 +11,8 @@
 inline constexpr int kFirstLanguageLines = 30;
 // The lines after them came later (the menu's preview and the disc): a file
 // that lacks one leaves its text as it was.
-inline constexpr int kLanguageLines = 89;
-static_assert(kSpareLine == kFirstLanguageLines && kOfADvd == kLanguageLines);
+inline constexpr int kLanguageLines = 90;
+static_assert(kSpareLine == kFirstLanguageLines && kChecking == kLanguageLines);
 
 // The table before any file is read: the first lines empty, the later ones in
 // English, so that a language file written before them still shows a text.
