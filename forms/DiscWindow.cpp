@@ -404,7 +404,7 @@ void DiscWindow::PutPlayerClick()
     WriteAutorunClick();
 }
 
-// Only ever enabled when a result comes, so that the focus stays where it is.
+// Findings that come only enable, so that the focus stays where it is.
 void DiscWindow::EnableControls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, PutPlayer})
@@ -493,10 +493,9 @@ void DiscWindow::closeEvent(QCloseEvent* event)
     }
     // A closed window makes no image: it stops, and leaves nothing behind.
     CancelClick();
-    // Nor does it check on: every check it started has ended when it is closed.
+    // Nor does it check on; a check it replaced was stopped then.
     imageWaits_ = false;
-    check_ = nullptr;
-    qDeleteAll(findChildren<CheckJob*>(Qt::FindDirectChildrenOnly));
+    StopCheck();
     QWidget::closeEvent(event);
 }
 

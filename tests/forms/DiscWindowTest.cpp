@@ -382,17 +382,17 @@ TEST_F(DiscWindowTest, OnlyTheLatestCheckIsShown)
     EXPECT_EQ(shown.count(), 2);
 }
 
-// A closed window checks no more: its check has stopped when close returns,
-// and one running when the window goes stops before it is gone.
+// A closed window checks no more: its check stops and goes, and one running
+// when the window goes has stopped before it is gone.
 TEST_F(DiscWindowTest, ClosingTheWindowEndsItsCheck)
 {
     const auto held = HoldChecks(true);
     Click(world.menuEditor->MakeDisc);
     ASSERT_TRUE(form().Checking());
     form().close();
-    EXPECT_EQ(ChecksAlive(), 0);
-    EXPECT_EQ(held->Stopped(), 1);
     EXPECT_FALSE(form().Checking());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ChecksAlive() == 0; }, 60000));
+    EXPECT_EQ(held->Stopped(), 1);
 
     Click(world.menuEditor->MakeDisc);
     ASSERT_TRUE(form().Checking());
