@@ -339,9 +339,10 @@ TEST_F(DiscWindowTest, ShowsCheckingAndStaysInUseWhileTheCheckRuns)
     ASSERT_TRUE(WaitForCheck());
     EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
     EXPECT_TRUE(form().SpaceMeter->text().startsWith("On the disc:"));
-    EXPECT_TRUE(form().MakeImage->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), form().WriteAutorun);
 
+#ifdef VARNADEL_DISC_IMAGE
+    EXPECT_TRUE(form().MakeImage->isEnabled());
     Click(form().MakeImage);
     EXPECT_EQ(Findings(), std::vector<QString>{"Checking\u2026"});
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Question), std::vector<QString>{});
@@ -349,6 +350,7 @@ TEST_F(DiscWindowTest, ShowsCheckingAndStaysInUseWhileTheCheckRuns)
     ASSERT_TRUE(WaitForCheck());
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Question),
               std::vector<QString>{"The check found problems (listed above). Make the image anyway?"});
+#endif
 }
 
 // A check replaced by Check again never shows its findings, whether it ends
