@@ -166,7 +166,7 @@ std::size_t JolietLength(std::string_view name)
 
 std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
                                const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem,
-                               std::uint64_t* bytes)
+                               std::uint64_t* bytes, const std::function<bool()>& goOn)
 {
     std::vector<Finding> findings;
     if (platform::KindOf(discFolder) != platform::FileKind::Folder) {
@@ -176,7 +176,7 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
     const DiscFinder disc(discFolder);
     CheckAutorun(disc, autorun, toFileSystem, findings);
     CheckEntries(disc, model, toFileSystem, findings);
-    const std::vector<Finding> tree = CheckDiscTree(discFolder, {}, bytes);
+    const std::vector<Finding> tree = CheckDiscTree(discFolder, goOn, bytes);
     findings.insert(findings.end(), tree.begin(), tree.end());
     return findings;
 }

@@ -61,10 +61,11 @@ using ToFileSystem = std::function<std::string(std::string_view)>;
 // The findings in the order the user fixes them: autorun.inf, the entries of
 // the sections in use by section and entry, then the names on the disc in
 // their order, then the size. autorun is the file's content, nothing if there is none.
-// bytes, where given, gets what the disc's files take of it.
+// bytes, where given, gets what the disc's files take of it. The walk of the
+// folder stops as CheckDiscTree's does.
 std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel& model,
                                const std::optional<AutorunInf>& autorun, const ToFileSystem& toFileSystem,
-                               std::uint64_t* bytes = nullptr);
+                               std::uint64_t* bytes = nullptr, const std::function<bool()>& goOn = {});
 
 // The disc folder's names, kinds and size alone: the findings of CheckDisc after
 // the entries'. The walk stops, its findings then not whole, once goOn says no.

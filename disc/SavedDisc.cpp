@@ -15,7 +15,8 @@ SavedDisc ReadSavedDisc(const std::string& baseDirectory, const LanguageTable& l
 }
 
 std::vector<Finding> CheckSavedDisc(const std::string& baseDirectory, const SavedDisc& saved,
-                                    const ToFileSystem& toFileSystem, std::uint64_t* bytes)
+                                    const ToFileSystem& toFileSystem, std::uint64_t* bytes,
+                                    const std::function<bool()>& goOn)
 {
     const std::string disc = ProjectFolderName(baseDirectory);
     std::vector<Finding> findings;
@@ -24,7 +25,7 @@ std::vector<Finding> CheckSavedDisc(const std::string& baseDirectory, const Save
         const std::string project = ProjectFileName(baseDirectory);
         findings.push_back({.kind = FindingKind::ProjectFileMissing, .file = project.substr(disc.size() + 1)});
     }
-    const std::vector<Finding> more = CheckDisc(disc, saved.model, saved.autorun, toFileSystem, bytes);
+    const std::vector<Finding> more = CheckDisc(disc, saved.model, saved.autorun, toFileSystem, bytes, goOn);
     findings.insert(findings.end(), more.begin(), more.end());
     return findings;
 }

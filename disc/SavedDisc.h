@@ -2,6 +2,7 @@
 // the editors hold in memory.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct SavedDisc {
 SavedDisc ReadSavedDisc(const std::string& baseDirectory, const LanguageTable& language, const LeadBytes& leads);
 
 // The check of the saved disc: a project file that could not be read first,
-// then what CheckDisc finds.
+// then what CheckDisc finds, stopped as CheckDisc stops.
 std::vector<Finding> CheckSavedDisc(const std::string& baseDirectory, const SavedDisc& saved,
-                                    const ToFileSystem& toFileSystem, std::uint64_t* bytes = nullptr);
+                                    const ToFileSystem& toFileSystem, std::uint64_t* bytes = nullptr,
+                                    const std::function<bool()>& goOn = {});

@@ -219,7 +219,7 @@ void DiscWindow::FormShow()
         fieldsChanged_ = false;
         ShowAutorunFields();
     }
-    RunCheck();
+    StartCheck();
 }
 
 void DiscWindow::ShowAutorunFields()
@@ -229,15 +229,46 @@ void DiscWindow::ShowAutorunFields()
     ELabel->setText(w_.ToText(autorun_.Value("label")));
 }
 
-bool DiscWindow::RunCheck()
+void DiscWindow::StartCheck()
 {
     ShowUnsavedEdits();
-    saved_ = ReadSavedDisc(w_.baseDirectory, w_.language, w_.codePage.Leads());
-    std::uint64_t bytes = 0;
-    const auto findings =
-        WithoutUnusedEntries(CheckSavedDisc(w_.baseDirectory, saved_, StoredToFileSystem(w_.codePage), &bytes),
-                             saved_.model, w_.language, w_.codePage);
-    SpaceMeter->setText(SpaceText(bytes, w_.language, w_.codePage));
+    StopCheck();
+    Findings->clear();
+    Findings->addItem(w_.Text(kChecking));
+    SpaceMeter->clear();
+    check_ = new CheckJob({w_.baseDirectory, w_.language, w_.codePage}, checkDisc, this);
+    connect(check_, &CheckJob::finished, this,
+            [this, job = check_](const CheckOutcome& outcome) { CheckDone(job, outcome); });
+    EnableControls();
+    check_->start();
+}
+
+// It goes on its own once its thread has seen the stop: the window never waits for it.
+void DiscWindow::StopCheck()
+{
+    if (check_)
+        std::exchange(check_, nullptr)->cancel();
+}
+
+void DiscWindow::CheckDone(CheckJob* job, const CheckOutcome& outcome)
+{
+    job->deleteLater();
+    if (job != check_)
+        return;
+    check_ = nullptr;
+    saved_ = outcome.saved;
+    SpaceMeter->setText(SpaceText(outcome.bytes, w_.language, w_.codePage));
+    ShowFindings(outcome.findings);
+    EnableControls();
+    emit checkShown();
+#ifdef VARNADEL_DISC_IMAGE
+    if (std::exchange(imageWaits_, false))
+        MakeImageAfterCheck(!outcome.findings.empty());
+#endif
+}
+
+void DiscWindow::ShowFindings(const std::vector<Finding>& findings)
+{
     Findings->clear();
     for (const Finding& finding : findings) {
         auto* item = new QListWidgetItem(FindingText(finding, saved_.model, w_.language, w_.codePage), Findings);
@@ -246,7 +277,6 @@ bool DiscWindow::RunCheck()
     }
     if (findings.empty())
         Findings->addItem(w_.Text(kNoProblems));
-    return !findings.empty();
 }
 
 void DiscWindow::ShowUnsavedEdits()
@@ -258,7 +288,7 @@ void DiscWindow::ShowUnsavedEdits()
 
 void DiscWindow::CheckAgainClick()
 {
-    RunCheck();
+    StartCheck();
 }
 
 // As the editors' own Saves, each with its message or its failure.
@@ -268,7 +298,7 @@ void DiscWindow::SaveEditsClick()
         w_.windows.menuEditor->SaveClick();
     if (!w_.model.SectionsSaved && w_.windows.sectionEditor)
         w_.windows.sectionEditor->SaveClick();
-    RunCheck();
+    StartCheck();
 }
 
 void DiscWindow::FindingsClick(QListWidgetItem* item)
@@ -304,7 +334,7 @@ void DiscWindow::BrowsePlayerClick()
         autorun_.SetValue("open", CommandOf(*player));
         fieldsChanged_ = true;
         ShowAutorunFields();
-        RunCheck();
+        StartCheck();
     }
 }
 
@@ -314,7 +344,7 @@ void DiscWindow::BrowseIconClick()
         autorun_.SetValue("icon", *icon);
         fieldsChanged_ = true;
         ShowAutorunFields();
-        RunCheck();
+        StartCheck();
     }
 }
 
@@ -346,7 +376,7 @@ void DiscWindow::WriteAutorunClick()
     autorunRead_ = true;
     fieldsChanged_ = false;
     w_.toolkit.ShowMessage(this, w_.Text(kAutorunWritten));
-    RunCheck();
+    StartCheck();
 }
 
 void DiscWindow::PutPlayerClick()
@@ -374,11 +404,16 @@ void DiscWindow::PutPlayerClick()
     WriteAutorunClick();
 }
 
-void DiscWindow::SetBusy(bool busy)
+// Findings that come only enable, so that the focus stays where it is.
+void DiscWindow::EnableControls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, MakeImage, PutPlayer})
-        control->setEnabled(!busy);
-    Cancel->setEnabled(busy);
+    for (QWidget* control : std::initializer_list<QWidget*>{CheckAgain, BrowsePlayer, BrowseIcon, ELabel, WriteAutorun, PutPlayer})
+        control->setEnabled(!Making());
+#ifdef VARNADEL_DISC_IMAGE
+    // The image asks about the findings: it waits for them.
+    MakeImage->setEnabled(!Making() && !Checking());
+#endif
+    Cancel->setEnabled(Making());
 }
 
 #ifdef VARNADEL_DISC_IMAGE
@@ -388,7 +423,14 @@ void DiscWindow::MakeImageClick()
     // The fields on screen are what the user means the disc to start.
     if (Making() || !WriteAutorunIfChanged())
         return;
-    if (RunCheck() && !w_.toolkit.AskYesNo(this, w_.Text(kImageAnyway), w_.Text(kMakeImage)))
+    // The findings asked about are those of the disc as it is now.
+    imageWaits_ = true;
+    StartCheck();
+}
+
+void DiscWindow::MakeImageAfterCheck(bool found)
+{
+    if (found && !w_.toolkit.AskYesNo(this, w_.Text(kImageAnyway), w_.Text(kMakeImage)))
         return;
     // It opens outside the disc folder, the one place an image is refused: in the working folder.
     ImageDialog.directory = FileNameText(w_.baseDirectory);
@@ -404,17 +446,19 @@ void DiscWindow::MakeImageClick()
     }
     const std::string label = FileNameBytes(w_.ToText(DiscLabel(saved_.model, autorun_)));
     Progress->setValue(0);
-    SetBusy(true);
+    // The image checks the disc itself.
+    StopCheck();
     job_ = new ImageJob(Disc(), image, label, makeImage, this);
     connect(job_, &ImageJob::progress, Progress, &QProgressBar::setValue);
     connect(job_, &ImageJob::finished, this, [this, imageFile](const ImageOutcome& outcome) { ImageDone(outcome, imageFile); });
+    EnableControls();
     job_->start();
 }
 
 void DiscWindow::ImageDone(const ImageOutcome& outcome, const QString& imageFile)
 {
     std::exchange(job_, nullptr)->deleteLater();
-    SetBusy(false);
+    EnableControls();
     switch (outcome.result) {
     case ImageResult::Made:
         w_.toolkit.ShowMessage(this, w_.Text(kImageMade) + QLatin1Char(' ') + imageFile + QLatin1Char('\n') + w_.Text(kImageVerified));
@@ -449,6 +493,9 @@ void DiscWindow::closeEvent(QCloseEvent* event)
     }
     // A closed window makes no image: it stops, and leaves nothing behind.
     CancelClick();
+    // Nor does it check on; a check it replaced was stopped then.
+    imageWaits_ = false;
+    StopCheck();
     QWidget::closeEvent(event);
 }
 

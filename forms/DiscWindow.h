@@ -1,6 +1,7 @@
-// The disc window, opened from the Menu editor: the check's findings, the
-// three fields of autorun.inf, and the ISO image, made by an ImageJob that
-// the window starts, shows with a progress bar and cancels.
+// The disc window, opened from the Menu editor: the check's findings, found
+// by a CheckJob while the window stays in use, the three fields of
+// autorun.inf, and the ISO image, made by an ImageJob that the window starts,
+// shows with a progress bar and cancels.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "AutorunInf.h"
+#include "CheckJob.h"
 #include "SavedDisc.h"
 #include "Controls.h"
 #include "ImageJob.h"
@@ -22,6 +24,7 @@ class QProgressBar;
 class QPushButton;
 
 class DiscWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit DiscWindow(Workspace& workspace);
 
@@ -71,11 +74,20 @@ public:
 
     // Whether an image is being made.
     bool Making() const { return job_ != nullptr; }
+    // Whether a check runs whose findings the window will show.
+    bool Checking() const { return check_ != nullptr; }
+
+    // Checks the saved disc for the check job; tests may stand in for it.
+    CheckJob::Checker checkDisc = CheckTheSavedDisc;
 
 #ifdef VARNADEL_DISC_IMAGE
     // Makes the image for the job; tests may stand in for it.
     ImageJob::Maker makeImage = MakeDiscImage;
 #endif
+
+signals:
+    // The latest check's findings are in sight.
+    void checkShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,8 +97,13 @@ private:
     void CreateControls();
     void ApplyLanguageCaptions();
     void ShowAutorunFields();
-    // Checks the disc as saved; whether it found anything.
-    bool RunCheck();
+    // Checks the disc as saved, in place of a check still running; the
+    // findings come with CheckDone.
+    void StartCheck();
+    // Stops the check running, whose findings will not be shown.
+    void StopCheck();
+    void CheckDone(CheckJob* job, const CheckOutcome& outcome);
+    void ShowFindings(const std::vector<Finding>& findings);
     void ShowUnsavedEdits();
     // Writes autorun.inf from the fields when they differ from the file; false
     // when that failed (and was reported).
@@ -94,10 +111,13 @@ private:
     // The chosen file's path from the disc folder, without the leading "\";
     // nothing, after telling the user, when it lies elsewhere.
     std::optional<std::string> ChooseBelowDisc(const QString& filter);
-    void SetBusy(bool busy);
+    // What can be used while an image is made or a check runs.
+    void EnableControls();
     // Asks before an image is stopped or typed fields are lost; false keeps the window open.
     bool MayClose();
 #ifdef VARNADEL_DISC_IMAGE
+    // The rest of Make image, once its check has found what it found.
+    void MakeImageAfterCheck(bool found);
     void ImageDone(const ImageOutcome& outcome, const QString& imageFile);
 #endif
 
@@ -109,4 +129,7 @@ private:
     bool autorunRead_ = false;  // the fields show a file read, or none was there
     bool fieldsChanged_ = false;  // the fields hold what autorun.inf does not
     ImageJob* job_ = nullptr;  // the image in the making; a child, so it ends with the window
+    // The check whose findings are to be shown; a check it replaced goes when it has stopped.
+    CheckJob* check_ = nullptr;
+    bool imageWaits_ = false;  // Make image goes on when the check is done
 };

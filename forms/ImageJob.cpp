@@ -5,17 +5,9 @@ ImageJob::ImageJob(std::string disc, std::string image, std::string label, Maker
 {
 }
 
-ImageJob::~ImageJob()
-{
-    cancel();
-    if (thread_.joinable())
-        thread_.join();
-}
-
 void ImageJob::start()
 {
-    if (!thread_.joinable())
-        thread_ = std::thread([this] { Run(); });
+    thread_.Start([this] { Run(); });
 }
 
 // The signals go out on the thread the job belongs to, through queued calls;
@@ -29,7 +21,7 @@ void ImageJob::Run()
             shown = percent;
             QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
         }
-        return !cancelled_;
+        return thread_.GoOn();
     });
     QMetaObject::invokeMethod(this, [this, outcome] { emit finished(outcome); }, Qt::QueuedConnection);
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "DiscImage.h"
+#include "JobThread.h"
 
 class ImageJob : public QObject {
     Q_OBJECT
@@ -18,12 +17,11 @@ public:
                                              const std::string& label, const ImageProgress& progress)>;
 
     // The names in the file system's bytes, as MakeDiscImage takes them.
+    // Going, it cancels an image still in the making and waits for its thread.
     ImageJob(std::string disc, std::string image, std::string label, Maker maker, QObject* parent = nullptr);
-    // Cancels an image still in the making and waits for its thread.
-    ~ImageJob() override;
 
     void start();
-    void cancel() { cancelled_ = true; }
+    void cancel() { thread_.Stop(); }
 
 signals:
     void progress(int percent);
@@ -36,6 +34,5 @@ private:
     const std::string image_;
     const std::string label_;
     const Maker maker_;
-    std::atomic<bool> cancelled_ = false;
-    std::thread thread_;
+    JobThread thread_;
 };

@@ -104,6 +104,7 @@ enum LanguageLine : int {
     kOnTheDisc,
     kOfACd,
     kOfADvd,
+    kChecking,  // shown where the findings go while the check runs
     // Why an image was not made, after "The image cannot be made:".
     kImageFileInsideDisc,
     kImageFileNotCreated,

@@ -63,6 +63,7 @@ constexpr const char* kBuiltInEnglish[kLanguageLines - kFirstLanguageLines] = {
     "On the disc:",
     "of a CD",
     "of a DVD",
+    "Checking\x85",
     "The image file would lie inside the disc folder:",
     "The image file cannot be created:",
     "The image file cannot be written:",

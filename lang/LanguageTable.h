@@ -11,7 +11,7 @@
 inline constexpr int kFirstLanguageLines = 30;
 // The lines after them came later (the menu's preview and the disc): a file
 // that lacks one leaves its text as it was.
-inline constexpr int kLanguageLines = 98;
+inline constexpr int kLanguageLines = 99;
 static_assert(kSpareLine == kFirstLanguageLines && kDiffersInImage == kLanguageLines);
 
 // The table before any file is read: the first lines empty, the later ones in

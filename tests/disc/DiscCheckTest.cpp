@@ -173,6 +173,21 @@ TEST(CheckDiscFolder, NamesWindowsCannotReadAndLinksAreFound)
 }
 #endif
 
+// A check stopped from its start walks no folder: the entries are still
+// looked up, what lies in the folder is not found and takes no bytes.
+TEST(CheckDiscFolder, AStoppedCheckWalksNoFurther)
+{
+    DiscCheckFixture fixture;
+    fixture.folder.Write("Project/what;.txt", "");
+    fixture.model.SectionOf(1).Entry(2).path = "\\Tools\\Gone.exe";
+    std::uint64_t bytes = 1;
+    EXPECT_EQ(CheckDisc(ProjectFolderName(fixture.folder.Base()), fixture.model, fixture.autorun, Same, &bytes,
+                        [] { return false; }),
+              (std::vector<Finding>{
+                  {.kind = FindingKind::EntryNotFound, .section = 1, .entry = 2, .storedPath = "\\Tools\\Gone.exe"}}));
+    EXPECT_EQ(bytes, 0u);
+}
+
 TEST(CheckDiscFolder, SizeIsCheckedAgainstACdAndADvd)
 {
     // Written out, not taken from the program: a wrong figure there must show.

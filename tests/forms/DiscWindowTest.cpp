@@ -7,10 +7,16 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "DiscWindow.h"
@@ -23,6 +29,35 @@
 namespace {
 
 using Kind = ScriptedToolkit::Kind;
+
+// The window's checks held on their threads, numbered from 1: each, its
+// findings found, waits until the test lets it go or, where it heeds a stop,
+// until the window stops it.
+struct HeldChecks {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    std::set<int> released;
+    int stopped = 0;  // checks that saw the window's stop
+
+    void Release(int check)
+    {
+        std::lock_guard lock(mutex);
+        released.insert(check);
+        changed.notify_all();
+    }
+    // Until the check numbered check has its findings.
+    bool WaitFor(int check)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::minutes(1), [&] { return started >= check; });
+    }
+    int Stopped()
+    {
+        std::lock_guard lock(mutex);
+        return stopped;
+    }
+};
 
 // A project whose MenuItem 1 "Programmes" is in use: entry 2 names a programme
 // that is not on the disc, the others one that is; no autorun.inf yet.
@@ -49,7 +84,24 @@ protected:
     DiscWindow& form() { return world.windows.disc(); }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Answer(const std::string& relative) { world.toolkit.fileAnswers.push_back(QString::fromStdString(world.File(relative))); }
-    void Open() { Click(world.menuEditor->MakeDisc); }
+    // Opens the window and waits for its check.
+    void Open()
+    {
+        Click(world.menuEditor->MakeDisc);
+        ASSERT_TRUE(WaitForCheck());
+    }
+    // Until the findings of the check running are in sight.
+    bool WaitForCheck()
+    {
+        QSignalSpy shown(&form(), &DiscWindow::checkShown);
+        return !form().Checking() || shown.wait(60000);
+    }
+    // A click that starts a check, and its findings.
+    void ClickAndCheck(QAbstractButton* button)
+    {
+        Click(button);
+        ASSERT_TRUE(WaitForCheck());
+    }
     // Escape reaches an active window only.
     void Escape()
     {
@@ -82,6 +134,24 @@ protected:
 
     bool WaitForImage() { return QTest::qWaitFor([this] { return !form().Making(); }, 60000); }
 
+    // From now on the window's checks are held; one that heeds a stop ends at the window's.
+    std::shared_ptr<HeldChecks> HoldChecks(bool heedStop)
+    {
+        auto held = std::make_shared<HeldChecks>();
+        form().checkDisc = [held, heedStop](const CheckRequest& request, const std::function<bool()>& goOn) {
+            CheckOutcome outcome = CheckTheSavedDisc(request, goOn);
+            std::unique_lock lock(held->mutex);
+            const int check = ++held->started;
+            held->changed.notify_all();
+            while (!held->released.count(check) && !(heedStop && !goOn()))
+                held->changed.wait_for(lock, std::chrono::milliseconds(1));
+            held->stopped += goOn() ? 0 : 1;
+            return outcome;
+        };
+        return held;
+    }
+    qsizetype ChecksAlive() { return form().findChildren<CheckJob*>().size(); }
+
     World world;
 };
 
@@ -100,11 +170,11 @@ TEST_F(DiscWindowTest, OpensFromTheMenuEditorAndListsWhatIsNotOnTheDisc)
     // Mended in the Section editor, not yet saved: the disc is still the saved one.
     world.model.SectionOf(1).Entry(2).path = "\\tools\\RUN.exe";
     world.model.SectionsSaved = false;
-    Click(form().CheckAgain);
+    ClickAndCheck(form().CheckAgain);
     EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
     EXPECT_TRUE(form().UnsavedNote->isVisible());
     EXPECT_EQ(form().UnsavedNote->text(), "The editors hold changes that are not saved; the check and the image take the saved files.");
-    Click(form().SaveEdits);
+    ClickAndCheck(form().SaveEdits);
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"The project has been saved."});
     EXPECT_EQ(Findings(), std::vector<QString>{"autorun.inf names no player program."});
     EXPECT_FALSE(form().UnsavedNote->isVisible());
@@ -118,7 +188,7 @@ TEST_F(DiscWindowTest, ChecksTheSavedProjectNotTheOneInMemory)
     Open();
     EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
     std::filesystem::remove(world.folder.Path() / "Project/Autorun/Autorun.auf");
-    Click(form().CheckAgain);
+    ClickAndCheck(form().CheckAgain);
     EXPECT_EQ(Findings(), (std::vector<QString>{"The project file has not been saved in the disc folder: \\Autorun\\Autorun.auf",
                                                 "autorun.inf names no player program."}));
 }
@@ -129,9 +199,9 @@ TEST_F(DiscWindowTest, BrowseChoosesThePlayerAndIconBelowTheDiscAndWritesAutorun
     Open();
     EXPECT_EQ(form().EPlayer->text(), "old.exe");
     Answer("Project/Player.exe");
-    Click(form().BrowsePlayer);
+    ClickAndCheck(form().BrowsePlayer);
     Answer("Project/menu.ico");
-    Click(form().BrowseIcon);
+    ClickAndCheck(form().BrowseIcon);
     form().ELabel->setFocus();
     QTest::keyClicks(form().ELabel, "My Disc");
     EXPECT_EQ(form().EPlayer->text(), "Player.exe");
@@ -139,7 +209,7 @@ TEST_F(DiscWindowTest, BrowseChoosesThePlayerAndIconBelowTheDiscAndWritesAutorun
     EXPECT_EQ(Findings(), (std::vector<QString>{"The player program is not on the disc: old.exe", kEntryMissing}));
     EXPECT_EQ(world.folder.Read("Project/AUTORUN.INF"), "[autorun]\r\nopen=old.exe\r\naction=Start the menu\r\n");
 
-    Click(form().WriteAutorun);
+    ClickAndCheck(form().WriteAutorun);
     EXPECT_EQ(Findings(), std::vector<QString>{kEntryMissing});
     EXPECT_EQ(world.folder.Read("Project/AUTORUN.INF"),
               "[autorun]\r\nopen=Player.exe\r\naction=Start the menu\r\nicon=menu.ico\r\nlabel=My Disc\r\n");
@@ -152,10 +222,10 @@ TEST_F(DiscWindowTest, AFileOutsideTheDiscFolderIsRefused)
 {
     Open();
     Answer("Outside.exe");
-    Click(form().BrowsePlayer);
+    ClickAndCheck(form().BrowsePlayer);
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message), std::vector<QString>{"Choose a file below the disc folder."});
     EXPECT_EQ(form().EPlayer->text(), "");
-    Click(form().WriteAutorun);
+    ClickAndCheck(form().WriteAutorun);
     EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "");  // nothing chosen, nothing to write
 }
 
@@ -167,7 +237,7 @@ TEST_F(DiscWindowTest, MakesTheImageOnAWorkerWithTheLabelWrittenFirstAndVerified
     form().ELabel->setFocus();
     QTest::keyClicks(form().ELabel, "My Disc");
     Answer("out/disc.iso");
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nlabel=My Disc\r\n");
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Question),
               std::vector<QString>{"The check found problems (listed above). Make the image anyway?"});
@@ -175,7 +245,7 @@ TEST_F(DiscWindowTest, MakesTheImageOnAWorkerWithTheLabelWrittenFirstAndVerified
     EXPECT_TRUE(world.folder.Exists("Project/autorun.inf"));
 
     world.toolkit.yesNoAnswers = {true};
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     EXPECT_TRUE(world.toolkit.fileDialogsRun.back().saving);
     ASSERT_TRUE(WaitForImage());
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Message),
@@ -194,11 +264,11 @@ TEST_F(DiscWindowTest, AnImageInsideTheDiscFolderIsRefused)
     world.toolkit.yesNoAnswers = {true};
     Open();
     Answer("Project/disc.iso");
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     // It opens outside the disc folder, in the working folder, and comes back there after a refusal.
     EXPECT_EQ(world.toolkit.fileDialogsRun.back().directory.toStdString(), world.baseDirectory);
     Answer("Project/disc.iso");
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     EXPECT_EQ(world.toolkit.fileDialogsRun.back().fileName, "");
     world.toolkit.shown.pop_back();
     EXPECT_FALSE(form().Making());
@@ -212,7 +282,7 @@ TEST_F(DiscWindowTest, CancelLeavesNoImageAndTheWindowUsable)
     world.toolkit.yesNoAnswers = {true};
     Open();
     Answer("out/disc.iso");
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     ASSERT_TRUE(form().Making());
     EXPECT_FALSE(form().MakeImage->isEnabled());
     EXPECT_FALSE(form().WriteAutorun->isEnabled());
@@ -230,7 +300,7 @@ TEST_F(DiscWindowTest, EscapeDuringAnImageAsks)
     Open();
     Answer("out/disc.iso");
     world.toolkit.yesNoAnswers = {true};  // the image anyway, for the entry not on the disc
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     ASSERT_TRUE(form().Making());
     Escape();
     EXPECT_EQ(world.toolkit.TextsOf(Kind::Question).back(), "An image is being made. Stop it and close the window?");
@@ -244,6 +314,93 @@ TEST_F(DiscWindowTest, EscapeDuringAnImageAsks)
     EXPECT_TRUE(std::filesystem::is_empty(world.folder.Path() / "out"));
 }
 #endif
+
+// While the check runs, the window shows that it checks and takes input; Make
+// image waits for the findings it asks about. The findings leave the focus where it is.
+TEST_F(DiscWindowTest, ShowsCheckingAndStaysInUseWhileTheCheckRuns)
+{
+    const auto held = HoldChecks(false);
+    Click(world.menuEditor->MakeDisc);
+    ShowActive(form());
+    ASSERT_TRUE(form().Checking());
+    EXPECT_EQ(Findings(), std::vector<QString>{"Checking\u2026"});
+    EXPECT_EQ(form().SpaceMeter->text(), "");
+    EXPECT_FALSE(form().MakeImage->isEnabled());
+    bool timerRan = false;
+    QTimer::singleShot(0, &form(), [&timerRan] { timerRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&timerRan] { return timerRan; }, 60000));
+    form().ELabel->setFocus();
+    QTest::keyClicks(form().ELabel, "My Disc");
+    EXPECT_EQ(form().ELabel->text(), "My Disc");
+    QTest::keyClick(form().ELabel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form().WriteAutorun);
+
+    held->Release(1);
+    ASSERT_TRUE(WaitForCheck());
+    EXPECT_EQ(Findings(), (std::vector<QString>{"autorun.inf names no player program.", kEntryMissing}));
+    EXPECT_TRUE(form().SpaceMeter->text().startsWith("On the disc:"));
+    EXPECT_EQ(QApplication::focusWidget(), form().WriteAutorun);
+
+#ifdef VARNADEL_DISC_IMAGE
+    EXPECT_TRUE(form().MakeImage->isEnabled());
+    Click(form().MakeImage);
+    EXPECT_EQ(Findings(), std::vector<QString>{"Checking\u2026"});
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question), std::vector<QString>{});
+    held->Release(2);
+    ASSERT_TRUE(WaitForCheck());
+    EXPECT_EQ(world.toolkit.TextsOf(Kind::Question),
+              std::vector<QString>{"The check found problems (listed above). Make the image anyway?"});
+#endif
+}
+
+// A check replaced by Check again never shows its findings, whether it ends
+// before the latest one or after it.
+TEST_F(DiscWindowTest, OnlyTheLatestCheckIsShown)
+{
+    const auto held = HoldChecks(false);
+    QSignalSpy shown(&form(), &DiscWindow::checkShown);
+    Click(world.menuEditor->MakeDisc);
+    ASSERT_TRUE(held->WaitFor(1));
+    world.model.SectionOf(1).Entry(2).path = "\\Tools\\Run.exe";
+    Save();
+    Click(form().CheckAgain);
+    held->Release(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ChecksAlive() == 1; }, 60000));
+    EXPECT_EQ(Findings(), std::vector<QString>{"Checking\u2026"});
+    held->Release(2);
+    ASSERT_TRUE(WaitForCheck());
+    EXPECT_EQ(Findings(), std::vector<QString>{"autorun.inf names no player program."});
+
+    Click(form().CheckAgain);
+    ASSERT_TRUE(held->WaitFor(3));
+    world.folder.Write("Project/autorun.inf", "[autorun]\r\nopen=Player.exe\r\n");
+    Click(form().CheckAgain);
+    held->Release(4);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ChecksAlive() == 1; }, 60000));
+    EXPECT_EQ(Findings(), std::vector<QString>{"No problems found: the disc is ready."});
+    held->Release(3);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ChecksAlive() == 0; }, 60000));
+    EXPECT_EQ(Findings(), std::vector<QString>{"No problems found: the disc is ready."});
+    EXPECT_EQ(shown.count(), 2);
+}
+
+// A closed window checks no more: its check stops and goes, and one running
+// when the window goes has stopped before it is gone.
+TEST_F(DiscWindowTest, ClosingTheWindowEndsItsCheck)
+{
+    const auto held = HoldChecks(true);
+    Click(world.menuEditor->MakeDisc);
+    ASSERT_TRUE(form().Checking());
+    form().close();
+    EXPECT_FALSE(form().Checking());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ChecksAlive() == 0; }, 60000));
+    EXPECT_EQ(held->Stopped(), 1);
+
+    Click(world.menuEditor->MakeDisc);
+    ASSERT_TRUE(form().Checking());
+    world.disc.reset();
+    EXPECT_EQ(held->Stopped(), 2);
+}
 
 // Entries are named as the user named them; the ones no one filled say nothing;
 // a click on a finding opens its entry in the Section editor.
@@ -417,8 +574,8 @@ TEST_F(DiscWindowTest, APlayerPathWithABlankIsWrittenQuotedAndFoundOnTheDisc)
     };
     Open();
     Answer("Project/My Player/Start Menu.exe");
-    Click(form().BrowsePlayer);
-    Click(form().WriteAutorun);
+    ClickAndCheck(form().BrowsePlayer);
+    ClickAndCheck(form().WriteAutorun);
     EXPECT_EQ(world.folder.Read("Project/autorun.inf"), "[autorun]\r\nopen=\"My Player\\Start Menu.exe\"\r\n");
     EXPECT_EQ(aboutThePlayer(), std::vector<QString>{});
 
@@ -449,7 +606,7 @@ TEST_F(DiscWindowTest, ClosingTheWindowStopsTheImageAndLeavesNoFile)
     Open();
     Answer("out/disc.iso");
     world.toolkit.yesNoAnswers.push_back(true);  // to a question before the image starts, were there one
-    Click(form().MakeImage);
+    ClickAndCheck(form().MakeImage);
     ASSERT_TRUE(form().Making());
     world.toolkit.yesNoAnswers = {true};  // stop it and close
     form().close();

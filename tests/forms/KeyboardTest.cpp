@@ -35,8 +35,12 @@ QWidget& ShowActive(World& world, const char* language, const char* window)
         world.menuEditor->ColourClick();
     else if (std::string_view(window) == "Form3")
         world.menuEditor->RedaktorClick();
-    else if (std::string_view(window) == "DiscWindow")
+    else if (std::string_view(window) == "DiscWindow") {
+        // Make image waits for the findings of the check the window starts.
         world.menuEditor->MakeDiscClick();
+        QSignalSpy checked(&world.windows.disc(), &DiscWindow::checkShown);
+        EXPECT_TRUE(!world.windows.disc().Checking() || checked.wait(60000));
+    }
     QWidget& shown = world.WindowNamed(window);
     shown.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));

@@ -128,7 +128,9 @@ bool DrawDisc(const QDir& output)
         world.model.SectionOf(1).Entry(e) = {"Office", "Word processor and spreadsheet", "\\Office\\setup.exe"};
     world.model.SectionOf(1).Entry(4).path = "\\Games\\chess.exe";
     world.menuEditor->MakeDisc->click();
-    if (!QTest::qWaitForWindowExposed(world.disc.get())) {
+    // With its findings, once its check is done.
+    if (!QTest::qWaitForWindowExposed(world.disc.get()) ||
+        !QTest::qWaitFor([&world] { return !world.disc->Checking(); }, 60000)) {
         std::fprintf(stderr, "could not draw the disc window\n");
         return false;
     }
