@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -209,20 +210,17 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             source->cancel(source.get());
             return {ImageResult::Cancelled, {}};
         }
-        // libisofs hands out whole blocks only: a larger read at the end gives nothing.
-        std::size_t filled = 0;
-        while (filled < chunk.size()) {
-            const int got = source->read_xt(source.get(), chunk.data() + filled, kBlock);
-            if (got < 0) {
-                source->cancel(source.get());
-                return {ImageResult::Failed, LibraryReason(iso, 0)};
-            }
-            if (got == 0) {
-                ended = true;
-                break;
-            }
-            filled += static_cast<std::size_t>(got);
+        // A read that runs past the image's end returns nothing of what it
+        // took, so each asks for at most what is left; once all is there, a
+        // last read sees the end, after which libisofs has recorded the MD5s.
+        const std::size_t wanted = written < total ? static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - written)) : kBlock;
+        const int got = source->read_xt(source.get(), chunk.data(), static_cast<int>(wanted));
+        if (got < 0) {
+            source->cancel(source.get());
+            return {ImageResult::Failed, LibraryReason(iso, 0)};
         }
+        ended = got == 0;
+        const auto filled = static_cast<std::size_t>(got);
         if (auto problem = QueuedProblem(iso)) {
             source->cancel(source.get());
             return {ImageResult::Failed, *problem};

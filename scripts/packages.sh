@@ -13,5 +13,5 @@ FRESH_ROOT_PACKAGES=(mmdebstrap)
 # zip for the portable package, icoutils for the programs' icon and the check
 # of their resources.
 WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb xauth xdotool python3-xlib zip unzip icoutils)
-BENCH_PACKAGES=(time valgrind xvfb python3)
+BENCH_PACKAGES=(time valgrind xvfb python3 genisoimage)
 ICON_PACKAGES=(librsvg2-bin)
