@@ -245,6 +245,8 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         source->cancel(source.get());
         return {ImageResult::Failed, "the image file " + imageFile + " cannot be made: " + opened.Failure().reason};
     }
+    // Each file is read again beside the writing, from the cache the writing filled.
+    ImageVerification verification(iso, image.get(), disc);
     std::vector<unsigned char> chunk(kChunk);
     std::uint64_t written = 0;
     for (bool ended = false; !ended;) {
@@ -284,7 +286,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         return {ImageResult::Failed, "the image came out shorter than libisofs announced"};
     if (auto problem = QueuedProblem(iso))
         return {ImageResult::Failed, *problem};
-    if (auto problem = VerifyImage(iso, image.get(), disc, [&] { return !progress || progress(written, total); })) {
+    if (auto problem = verification.Result([&] { return !progress || progress(written, total); })) {
         if (problem->empty())
             return {ImageResult::Cancelled, {}};
         return {ImageResult::Failed, *problem};

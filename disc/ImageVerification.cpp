@@ -1,91 +1,145 @@
 #include "ImageVerification.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = 1024 * 1024;
+// How often the wait for the reading asks whether to go on.
+constexpr auto kAskEvery = std::chrono::milliseconds(20);
 
-class Verification {
-public:
-    // goOn false cancels.
-    Verification(const IsoLibrary& iso, IsoImage* image, std::function<bool()> goOn)
-        : iso_(iso), image_(image), goOn_(std::move(goOn)) {}
-
-    std::optional<std::string> Folder(IsoDir* folder, const std::string& path)
-    {
-        IsoDirIter* iterator = nullptr;
-        if (iso_.dir_get_children(folder, &iterator) < 0)
-            return path + " cannot be listed in the image";
-        std::optional<std::string> problem;
-        IsoNode* node = nullptr;
-        while (!problem && iso_.dir_iter_next(iterator, &node) == 1) {
-            const std::string file = path + "/" + iso_.node_get_name(node);
-            if (iso_.node_get_type(node) == LIBISO_DIR)
-                problem = Folder(reinterpret_cast<IsoDir*>(node), file);
-            else if (iso_.node_get_type(node) == LIBISO_FILE)
-                problem = File(reinterpret_cast<IsoFile*>(node), node, file);
-        }
-        iso_.dir_iter_free(iterator);
-        return problem;
-    }
-
-private:
-    std::optional<std::string> File(IsoFile* inImage, IsoNode* node, const std::string& file)
-    {
-        char recorded[16];
-        if (iso_.file_get_md5(image_, inImage, recorded, 0) != 1)
-            return file + " has no checksum in the image";
-        struct stat info {};
-        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            return file + " is gone from the disc folder";
-        if (static_cast<off_t>(iso_.file_get_size(inImage)) != info.st_size || iso_.node_get_mtime(node) != info.st_mtime)
-            return file + " changed while the image was made";
-        const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (handle < 0)
-            return file + " cannot be read again: " + std::strerror(errno);
-        void* context = nullptr;
-        iso_.md5_start(&context);
-        std::optional<std::string> problem;
-        for (;;) {
-            const ssize_t got = ::read(handle, chunk_.data(), chunk_.size());
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                problem = file + " cannot be read again: " + std::strerror(errno);
-            if (got <= 0)
-                break;
-            iso_.md5_compute(context, chunk_.data(), static_cast<int>(got));
-            if (!goOn_()) {
-                problem = std::string();
-                break;
-            }
-        }
-        ::close(handle);
-        char now[16];
-        iso_.md5_end(&context, now);
-        if (!problem && std::memcmp(recorded, now, sizeof now) != 0)
-            problem = file + " differs in the image from the disc folder";
-        return problem;
-    }
-
-    const IsoLibrary& iso_;
-    IsoImage* image_;
-    const std::function<bool()> goOn_;
-    std::vector<char> chunk_ = std::vector<char>(kChunk);
-};
+bool SameTime(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 }  // namespace
 
-std::optional<std::string> VerifyImage(const IsoLibrary& iso, IsoImage* image, const std::string& disc,
-                                       const std::function<bool()>& goOn)
+ImageVerification::ImageVerification(const IsoLibrary& iso, IsoImage* image, std::string disc)
+    : iso_(iso), image_(image), disc_(std::move(disc)), chunk_(kChunk)
 {
-    return Verification(iso, image, goOn).Folder(iso.image_get_root(image), disc);
+    reading_ = std::async(std::launch::async, [this] { return ReadFolder(iso_.image_get_root(image_), disc_); });
+}
+
+ImageVerification::~ImageVerification()
+{
+    stop_ = true;
+    if (reading_.valid())
+        reading_.wait();
+}
+
+std::optional<std::string> ImageVerification::Result(const std::function<bool()>& goOn)
+{
+    while (reading_.wait_for(kAskEvery) != std::future_status::ready) {
+        if (!goOn()) {
+            stop_ = true;
+            reading_.wait();
+            return std::string();
+        }
+    }
+    if (auto problem = reading_.get())
+        return problem;
+    std::size_t next = 0;
+    return CompareFolder(iso_.image_get_root(image_), disc_, next, goOn);
+}
+
+bool ImageVerification::AsInImage(IsoFile* inImage, const struct stat& status) const
+{
+    return static_cast<off_t>(iso_.file_get_size(inImage)) == status.st_size &&
+           iso_.node_get_mtime(reinterpret_cast<IsoNode*>(inImage)) == status.st_mtime;
+}
+
+std::optional<std::string> ImageVerification::ReadFolder(IsoDir* folder, const std::string& path)
+{
+    IsoDirIter* iterator = nullptr;
+    if (iso_.dir_get_children(folder, &iterator) < 0)
+        return path + " cannot be listed in the image";
+    std::optional<std::string> problem;
+    IsoNode* node = nullptr;
+    while (!problem && iso_.dir_iter_next(iterator, &node) == 1) {
+        const std::string file = path + "/" + iso_.node_get_name(node);
+        if (iso_.node_get_type(node) == LIBISO_DIR)
+            problem = ReadFolder(reinterpret_cast<IsoDir*>(node), file);
+        else if (iso_.node_get_type(node) == LIBISO_FILE)
+            problem = ReadFile(reinterpret_cast<IsoFile*>(node), file);
+    }
+    iso_.dir_iter_free(iterator);
+    return problem;
+}
+
+std::optional<std::string> ImageVerification::ReadFile(IsoFile* inImage, const std::string& file)
+{
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return file + " is gone from the disc folder";
+    if (!AsInImage(inImage, status))
+        return file + " changed while the image was made";
+    ReadAgain read{{}, status.st_ino, status.st_ctim};
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (handle < 0)
+        return file + " cannot be read again: " + std::strerror(errno);
+    ::posix_fadvise(handle, 0, 0, POSIX_FADV_SEQUENTIAL);
+    void* context = nullptr;
+    iso_.md5_start(&context);
+    std::optional<std::string> problem;
+    for (;;) {
+        const ssize_t got = ::read(handle, chunk_.data(), chunk_.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            problem = file + " cannot be read again: " + std::strerror(errno);
+        if (got <= 0)
+            break;
+        iso_.md5_compute(context, chunk_.data(), static_cast<int>(got));
+        if (stop_) {
+            problem = std::string();
+            break;
+        }
+    }
+    ::close(handle);
+    iso_.md5_end(&context, read.md5);
+    if (!problem)
+        read_.push_back(read);
+    return problem;
+}
+
+std::optional<std::string> ImageVerification::CompareFolder(IsoDir* folder, const std::string& path, std::size_t& next,
+                                                            const std::function<bool()>& goOn)
+{
+    IsoDirIter* iterator = nullptr;
+    if (iso_.dir_get_children(folder, &iterator) < 0)
+        return path + " cannot be listed in the image";
+    std::optional<std::string> problem;
+    IsoNode* node = nullptr;
+    while (!problem && iso_.dir_iter_next(iterator, &node) == 1) {
+        const std::string file = path + "/" + iso_.node_get_name(node);
+        if (iso_.node_get_type(node) == LIBISO_DIR)
+            problem = CompareFolder(reinterpret_cast<IsoDir*>(node), file, next, goOn);
+        else if (iso_.node_get_type(node) == LIBISO_FILE)
+            problem = !goOn() ? std::string() : CompareFile(reinterpret_cast<IsoFile*>(node), file, read_[next++]);
+    }
+    iso_.dir_iter_free(iterator);
+    return problem;
+}
+
+std::optional<std::string> ImageVerification::CompareFile(IsoFile* inImage, const std::string& file, const ReadAgain& read)
+{
+    char recorded[16];
+    if (iso_.file_get_md5(image_, inImage, recorded, 0) != 1)
+        return file + " has no checksum in the image";
+    // Any change since it was read again, even one that keeps its size and time, changes its status's time.
+    struct stat now {};
+    if (::lstat(file.c_str(), &now) != 0 || !S_ISREG(now.st_mode))
+        return file + " is gone from the disc folder";
+    if (!AsInImage(inImage, now) || now.st_ino != read.file || !SameTime(now.st_ctim, read.changed))
+        return file + " changed while the image was made";
+    if (std::memcmp(recorded, read.md5, sizeof read.md5) != 0)
+        return file + " differs in the image from the disc folder";
+    return std::nullopt;
 }
