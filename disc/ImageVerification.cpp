@@ -24,7 +24,9 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
 ImageVerification::ImageVerification(const IsoLibrary& iso, IsoImage* image, std::string disc)
     : iso_(iso), image_(image), disc_(std::move(disc)), chunk_(kChunk)
 {
-    reading_ = std::async(std::launch::async, [this] { return ReadFolder(iso_.image_get_root(image_), disc_); });
+    reading_ = std::async(std::launch::async, [this] {
+        return EachFile(iso_.image_get_root(image_), disc_, [this](IsoFile* inImage, const std::string& file) { return ReadFile(inImage, file); });
+    });
 }
 
 ImageVerification::~ImageVerification()
@@ -46,7 +48,9 @@ std::optional<std::string> ImageVerification::Result(const std::function<bool()>
     if (auto problem = reading_.get())
         return problem;
     std::size_t next = 0;
-    return CompareFolder(iso_.image_get_root(image_), disc_, next, goOn);
+    return EachFile(iso_.image_get_root(image_), disc_, [&](IsoFile* inImage, const std::string& file) {
+        return !goOn() ? std::string() : CompareFile(inImage, file, read_[next++]);
+    });
 }
 
 bool ImageVerification::AsInImage(IsoFile* inImage, const struct stat& status) const
@@ -55,7 +59,7 @@ bool ImageVerification::AsInImage(IsoFile* inImage, const struct stat& status) c
            iso_.node_get_mtime(reinterpret_cast<IsoNode*>(inImage)) == status.st_mtime;
 }
 
-std::optional<std::string> ImageVerification::ReadFolder(IsoDir* folder, const std::string& path)
+std::optional<std::string> ImageVerification::EachFile(IsoDir* folder, const std::string& path, const Visit& visit)
 {
     IsoDirIter* iterator = nullptr;
     if (iso_.dir_get_children(folder, &iterator) < 0)
@@ -65,9 +69,9 @@ std::optional<std::string> ImageVerification::ReadFolder(IsoDir* folder, const s
     while (!problem && iso_.dir_iter_next(iterator, &node) == 1) {
         const std::string file = path + "/" + iso_.node_get_name(node);
         if (iso_.node_get_type(node) == LIBISO_DIR)
-            problem = ReadFolder(reinterpret_cast<IsoDir*>(node), file);
+            problem = EachFile(reinterpret_cast<IsoDir*>(node), file, visit);
         else if (iso_.node_get_type(node) == LIBISO_FILE)
-            problem = ReadFile(reinterpret_cast<IsoFile*>(node), file);
+            problem = visit(reinterpret_cast<IsoFile*>(node), file);
     }
     iso_.dir_iter_free(iterator);
     return problem;
@@ -106,25 +110,6 @@ std::optional<std::string> ImageVerification::ReadFile(IsoFile* inImage, const s
     iso_.md5_end(&context, read.md5);
     if (!problem)
         read_.push_back(read);
-    return problem;
-}
-
-std::optional<std::string> ImageVerification::CompareFolder(IsoDir* folder, const std::string& path, std::size_t& next,
-                                                            const std::function<bool()>& goOn)
-{
-    IsoDirIter* iterator = nullptr;
-    if (iso_.dir_get_children(folder, &iterator) < 0)
-        return path + " cannot be listed in the image";
-    std::optional<std::string> problem;
-    IsoNode* node = nullptr;
-    while (!problem && iso_.dir_iter_next(iterator, &node) == 1) {
-        const std::string file = path + "/" + iso_.node_get_name(node);
-        if (iso_.node_get_type(node) == LIBISO_DIR)
-            problem = CompareFolder(reinterpret_cast<IsoDir*>(node), file, next, goOn);
-        else if (iso_.node_get_type(node) == LIBISO_FILE)
-            problem = !goOn() ? std::string() : CompareFile(reinterpret_cast<IsoFile*>(node), file, read_[next++]);
-    }
-    iso_.dir_iter_free(iterator);
     return problem;
 }
 

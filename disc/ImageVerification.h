@@ -39,11 +39,11 @@ private:
         struct timespec changed;
     };
 
-    // Both walk the image in the same order, so the nth file read is the nth compared.
-    std::optional<std::string> ReadFolder(IsoDir* folder, const std::string& path);
+    // Told each file of the image with its name in the disc folder; a problem ends the walk.
+    using Visit = std::function<std::optional<std::string>(IsoFile* inImage, const std::string& file)>;
+    // The files below folder, always in the same order: the nth file read again is the nth compared.
+    std::optional<std::string> EachFile(IsoDir* folder, const std::string& path, const Visit& visit);
     std::optional<std::string> ReadFile(IsoFile* inImage, const std::string& file);
-    std::optional<std::string> CompareFolder(IsoDir* folder, const std::string& path, std::size_t& next,
-                                             const std::function<bool()>& goOn);
     std::optional<std::string> CompareFile(IsoFile* inImage, const std::string& file, const ReadAgain& read);
 
     // Whether the file's size and time are those the image took.
