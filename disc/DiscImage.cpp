@@ -21,10 +21,9 @@
 namespace {
 
 constexpr int kBlock = 2048;
-// What is taken from libisofs at a time, and the ring buffer it fills ahead
-// of the writing, in blocks.
-constexpr std::size_t kChunk = 512 * kBlock;
-constexpr int kRingBlocks = 8 * 512;
+// What is taken from libisofs at a time: a quarter of the ring buffer (2 MiB)
+// its writer fills ahead of the writing.
+constexpr std::size_t kChunk = 256 * kBlock;
 // How long a read waits for a whole chunk before it takes what is there, so
 // that the progress (and a cancel) is asked often.
 constexpr auto kChunkWait = std::chrono::milliseconds(20);
@@ -111,7 +110,6 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     iso.write_opts_set_replace_mode(options, 0, 0, 1, 1);
     // The MD5 of each file as written, for the verification after.
     iso.write_opts_set_record_md5(options, 0, 1);
-    iso.write_opts_set_fifo_size(options, kRingBlocks);
     return {options, OptionsDeleter{&iso}};
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kChunk = 1024 * 1024;
+constexpr std::size_t kChunk = 256 * 1024;
 // How often the wait for the reading asks whether to go on.
 constexpr auto kAskEvery = std::chrono::milliseconds(20);
 

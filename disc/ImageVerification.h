@@ -11,6 +11,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "IsoLibrary.h"
@@ -53,7 +54,7 @@ private:
     IsoImage* image_;
     const std::string disc_;
     std::vector<char> chunk_;
-    std::vector<ReadAgain> read_;
+    std::deque<ReadAgain> read_;  // grows without copying itself: one entry a file
     std::atomic<bool> stop_{false};
     std::future<std::optional<std::string>> reading_;
 };
