@@ -84,6 +84,8 @@ report "maximal project, 10 Loads+Saves vs durable, in." \
     "$(instructions "$bin/bench_project_round_trip" "$data/project" 10)" \
     "$(instructions "$bin/bench_plain_round_trip" "$data/plain.auf" 10)" 2
 
+bench/disc-image.sh build/bench || missed=1
+
 # Start-up of the real binary against a bare Qt program, under Xvfb and
 # offscreen; its ratios come last.
 python3 bench/startup.py build/bench || missed=1
