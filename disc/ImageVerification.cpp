@@ -79,6 +79,8 @@ std::optional<std::string> ImageVerification::EachFile(IsoDir* folder, const std
 
 std::optional<std::string> ImageVerification::ReadFile(IsoFile* inImage, const std::string& file)
 {
+    if (stop_)
+        return std::string();
     struct stat status {};
     if (::lstat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return file + " is gone from the disc folder";
