@@ -88,6 +88,7 @@ report "maximal project, 10 Loads+Saves vs durable, in." \
 bench/disc-check.sh build/bench || missed=1
 bench/player-start.sh || missed=1
 python3 bench/disc-window.py build/bench || missed=1
+bench/disc-image.sh build/bench || missed=1
 
 # Start-up of the real binary against a bare Qt program, under Xvfb and
 # offscreen; its ratios come last.

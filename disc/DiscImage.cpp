@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,11 +22,22 @@
 namespace {
 
 constexpr int kBlock = 2048;
-constexpr std::size_t kChunk = 32 * kBlock;
+// What is taken from libisofs at a time: a quarter of the ring buffer (2 MiB)
+// its writer fills ahead of the writing.
+constexpr std::size_t kChunk = 256 * kBlock;
+// How long a read waits for a whole chunk before it takes what is there, so
+// that the progress (and a cancel) is asked often.
+constexpr auto kChunkWait = std::chrono::milliseconds(20);
 
 // The severity above a note: libisofs says so below FAILURE when it leaves a
 // file off, reads it short or fills it with zeros.
 char kProblem[] = "HINT";
+
+// Without the session's MD5, which would be a second MD5 of every byte, libisofs
+// 1.5 reserves the block of its tag at the end of the image, leaves it unwritten
+// and says so in these words. The image is padded with that block's zeros to
+// the size announced, which the size check after the writing holds it to.
+constexpr std::string_view kUnwrittenTagBlock = "Image is most likely damaged. Calculated/written image end address mismatch.";
 
 // The first problem libisofs queued, if any; the queue emptied.
 std::optional<std::string> QueuedProblem(const IsoLibrary& iso)
@@ -33,7 +48,7 @@ std::optional<std::string> QueuedProblem(const IsoLibrary& iso)
     int error = 0;
     int image = 0;
     while (iso.obtain_msgs(kProblem, &error, &image, text, severity) > 0)
-        if (!first)
+        if (!first && text != kUnwrittenTagBlock)
             first = text;
     return first;
 }
@@ -96,11 +111,38 @@ std::unique_ptr<IsoWriteOpts, OptionsDeleter> Options(const IsoLibrary& iso)
     iso.write_opts_set_dir_rec_mtime(options, 7);
     // The permissions stay; the owner on the disc is nobody's of this machine.
     iso.write_opts_set_replace_mode(options, 0, 0, 1, 1);
-    // The MD5 of each file as written, for the verification after (with the
-    // session's: libisofs 1.5 miscounts the image's end without it).
-    iso.write_opts_set_record_md5(options, 1, 1);
+    // The MD5 of each file as written, for the verification after.
+    iso.write_opts_set_record_md5(options, 0, 1);
     return {options, OptionsDeleter{&iso}};
 }
+
+// How much of wanted to read now: libisofs' writer wakes a reader that waits
+// in its ring buffer at every 2 KiB block, a thread switch a block, so the
+// read waits here, in short sleeps, until the chunk is there, and after
+// kChunkWait takes what is (maybe nothing). Once the writer has ended, what
+// is left, which may be less than announced; the read after it sees the end.
+std::size_t ReadyPart(const IsoLibrary& iso, burn_source* source, std::size_t wanted)
+{
+    constexpr int kActive = 1;
+    constexpr int kEnding = 2;
+    const auto until = std::chrono::steady_clock::now() + kChunkWait;
+    for (;;) {
+        std::size_t capacity = 0;
+        std::size_t free = 0;
+        const int status = iso.ring_buffer_get_status(source, &capacity, &free);
+        const std::size_t there = capacity - free;
+        if (status == kEnding && there > 0)
+            return std::min(wanted, there);
+        if (status != kActive)
+            return wanted;
+        if (there >= wanted)
+            return wanted;
+        if (std::chrono::steady_clock::now() >= until)
+            return there / kBlock * kBlock;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 
 // The file the callback below refused, on the thread that adds the tree, as
 // the check would name it.
@@ -213,6 +255,8 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         source->cancel(source.get());
         return Failed(ImageProblem::NotCreated, imageFile, opened.Failure().reason);
     }
+    // Each file is read again beside the writing, from the cache the writing filled.
+    ImageVerification verification(iso, image.get(), disc);
     std::vector<unsigned char> chunk(kChunk);
     std::uint64_t written = 0;
     for (bool ended = false; !ended;) {
@@ -220,19 +264,23 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
             source->cancel(source.get());
             return {ImageResult::Cancelled};
         }
-        // libisofs hands out whole blocks only: a larger read at the end gives nothing.
-        std::size_t filled = 0;
-        while (filled < chunk.size()) {
-            const int got = source->read_xt(source.get(), chunk.data() + filled, kBlock);
-            if (got < 0) {
-                source->cancel(source.get());
-                return LibraryFailure(iso, 0);
-            }
-            if (got == 0) {
-                ended = true;
-                break;
-            }
-            filled += static_cast<std::size_t>(got);
+        // A read that runs past the image's end returns nothing of what it
+        // took, so each asks for at most what is left; once all is there, a
+        // last read sees the end, after which libisofs has recorded the MD5s.
+        const std::size_t wanted = written < total ? static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, total - written)) : kBlock;
+        const std::size_t part = ReadyPart(iso, source.get(), wanted);
+        if (part == 0)
+            continue;
+        const int got = source->read_xt(source.get(), chunk.data(), static_cast<int>(part));
+        if (got < 0) {
+            source->cancel(source.get());
+            return LibraryFailure(iso, 0);
+        }
+        ended = got == 0;
+        auto filled = static_cast<std::size_t>(got);
+        if (ended && written + kBlock == total) {
+            std::fill_n(chunk.begin(), kBlock, 0);
+            filled = kBlock;
         }
         if (auto problem = QueuedProblem(iso)) {
             source->cancel(source.get());
@@ -248,7 +296,7 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
         return Failed(ImageProblem::CameOutShort);
     if (auto problem = QueuedProblem(iso))
         return Failed(ImageProblem::Library, {}, *problem);
-    if (auto problem = VerifyImage(iso, image.get(), disc, [&] { return !progress || progress(written, total); }))
+    if (auto problem = verification.Result([&] { return !progress || progress(written, total); }))
         return *problem;
     if (const WriteResult committed = file.Commit(); !committed)
         return Failed(ImageProblem::NotWritten, imageFile, committed.Failure().reason);

@@ -43,6 +43,7 @@ bool ResolveAll(void* library, IsoLibrary& iso, std::string& reason)
            Resolve(library, "iso_write_opts_set_dir_rec_mtime", iso.write_opts_set_dir_rec_mtime, reason) &&
            Resolve(library, "iso_write_opts_set_replace_mode", iso.write_opts_set_replace_mode, reason) &&
            Resolve(library, "iso_write_opts_set_record_md5", iso.write_opts_set_record_md5, reason) &&
+           Resolve(library, "iso_ring_buffer_get_status", iso.ring_buffer_get_status, reason) &&
            Resolve(library, "iso_file_get_md5", iso.file_get_md5, reason) &&
            Resolve(library, "iso_md5_start", iso.md5_start, reason) &&
            Resolve(library, "iso_md5_compute", iso.md5_compute, reason) &&

@@ -34,6 +34,7 @@ struct IsoLibrary {
     decltype(&iso_write_opts_set_dir_rec_mtime) write_opts_set_dir_rec_mtime;
     decltype(&iso_write_opts_set_replace_mode) write_opts_set_replace_mode;
     decltype(&iso_write_opts_set_record_md5) write_opts_set_record_md5;
+    decltype(&iso_ring_buffer_get_status) ring_buffer_get_status;
     decltype(&iso_file_get_md5) file_get_md5;
     decltype(&iso_md5_start) md5_start;
     decltype(&iso_md5_compute) md5_compute;

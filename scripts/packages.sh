@@ -13,7 +13,8 @@ FRESH_ROOT_PACKAGES=(mmdebstrap)
 # zip for the portable package, icoutils for the programs' icon and the check
 # of their resources.
 WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine xvfb xauth xdotool python3-xlib zip unzip icoutils)
-# The benchmarks: the disc check's baseline is find (findutils, always there);
-# the player's start is measured on its cross build (with its icon) under Wine.
-BENCH_PACKAGES=(time valgrind xvfb python3 python3-xlib ninja-build g++-mingw-w64-x86-64-posix wine64 fonts-wine icoutils)
+# The benchmarks: the disc check's baseline is find (findutils, always there),
+# the image's genisoimage; the player's start is measured on its cross build
+# (with its icon) under Wine.
+BENCH_PACKAGES=(time valgrind xvfb python3 python3-xlib ninja-build g++-mingw-w64-x86-64-posix wine64 fonts-wine icoutils genisoimage)
 ICON_PACKAGES=(librsvg2-bin)

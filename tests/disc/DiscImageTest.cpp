@@ -328,6 +328,29 @@ TEST_F(DiscImage, FileTimesAreInTheIso9660AndJolietRecords)
     EXPECT_EQ(RecordTime(image, std::string("\0R\0u\0n\0.\0e\0x\0e\0;\0" "1", 18)), 1577934245);
 }
 
+// The image comes from libisofs in many pieces, the last one short, and, as
+// libisofs leaves the last block unwritten, padded by the program: the file
+// lies in it whole, and the image is as long as its volume descriptor says.
+TEST_F(DiscImage, AnImageOfManyPiecesIsWholeAndAsLongAsItsVolumeDescriptorSays)
+{
+    std::string big((5 << 20) + 3, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 % 251);
+    folder.Write("Project/Data/big.bin", big);
+    const fs::path file = folder.Path() / "disc.iso";
+    const ImageOutcome outcome = MakeDiscImage(Disc(), file.string(), "L", nullptr);
+    ASSERT_EQ(outcome.result, ImageResult::Made) << outcome.reason;
+    const std::string image = Bytes(file);
+    constexpr std::size_t kDescriptor = 16 * 2048;
+    ASSERT_GT(image.size(), kDescriptor + 2048);
+    ASSERT_EQ(image.substr(kDescriptor, 6), std::string("\1CD001"));
+    std::size_t blocks = 0;
+    for (int i = 3; i >= 0; --i)
+        blocks = blocks * 256 + static_cast<unsigned char>(image[kDescriptor + 80 + i]);
+    EXPECT_EQ(image.size(), blocks * 2048);
+    EXPECT_NE(image.find(big), std::string::npos);
+}
+
 // A link on the disc is no copy of what it points at: what lies outside the disc folder stays off the image.
 TEST_F(DiscImage, LinksAreNotFollowedIntoTheImage)
 {
