@@ -7,6 +7,7 @@
 #include "DiscWalk.h"
 #include "Folders.h"
 #include "ReplaceFile.h"
+#include "WalkedPaths.h"
 
 namespace {
 
@@ -32,39 +33,74 @@ std::optional<FindingKind> EntryProblem(DiscLookup outcome)
     return std::nullopt;
 }
 
-void CheckAutorun(const DiscFinder& disc, const std::optional<AutorunInf>& autorun,
-                  const ToFileSystem& toFileSystem, std::vector<Finding>& findings)
-{
-    const std::string player = autorun ? ProgramOfCommand(autorun->Value("open")) : std::string();
-    if (player.empty())
-        findings.push_back({.kind = FindingKind::NoPlayer});
-    else if (disc.Find(toFileSystem(player)).outcome != DiscLookup::Found)
-        findings.push_back({.kind = FindingKind::PlayerNotFound, .storedPath = player});
-    const std::string icon = autorun ? FileOfIcon(autorun->Value("icon")) : std::string();
-    if (!icon.empty() && disc.Find(toFileSystem(icon)).outcome != DiscLookup::Found)
-        findings.push_back({.kind = FindingKind::IconNotFound, .storedPath = icon});
-}
+// The stored paths the check looks for, in the order of their findings: the
+// player and the icon of autorun.inf, then the entries of the sections in use.
+class LookedFor {
+public:
+    LookedFor(const std::optional<AutorunInf>& autorun, const ProjectModel& model, const ToFileSystem& toFileSystem)
+        : player_(autorun ? ProgramOfCommand(autorun->Value("open")) : std::string()),
+          icon_(autorun ? FileOfIcon(autorun->Value("icon")) : std::string())
+    {
+        if (!player_.empty())
+            Add(player_, toFileSystem);
+        if (!icon_.empty())
+            Add(icon_, toFileSystem);
+        for (int s = 1; s <= kSections; ++s)
+            if (model.InUse(s))
+                for (int e = 1; e <= kEntries; ++e)
+                    Add(model.SectionOf(s).Entry(e).path, toFileSystem);
+    }
 
-void CheckEntries(const DiscFinder& disc, const ProjectModel& model, const ToFileSystem& toFileSystem,
-                  std::vector<Finding>& findings)
-{
-    for (int s = 1; s <= kSections; ++s) {
-        if (!model.InUse(s))
-            continue;
-        for (int e = 1; e <= kEntries; ++e) {
-            const std::string& path = model.SectionOf(s).Entry(e).path;
-            if (auto problem = EntryProblem(disc.Find(toFileSystem(path)).outcome))
-                findings.push_back({.kind = *problem, .section = s, .entry = e, .storedPath = path});
+    WalkedPaths& Walked() { return walked_; }
+
+    // After the whole walk: the findings of the paths looked for.
+    void Report(const ProjectModel& model, const std::string& discFolder, std::vector<Finding>& findings) const
+    {
+        std::optional<DiscFinder> disc;
+        std::size_t next = 0;
+        auto outcome = [&] {
+            const std::size_t path = next++;
+            if (const auto settled = walked_.Settled(path))
+                return *settled;
+            if (!disc)
+                disc.emplace(discFolder);
+            return disc->Find(fileSystemPaths_[path]).outcome;
+        };
+        if (player_.empty())
+            findings.push_back({.kind = FindingKind::NoPlayer});
+        else if (outcome() != DiscLookup::Found)
+            findings.push_back({.kind = FindingKind::PlayerNotFound, .storedPath = player_});
+        if (!icon_.empty() && outcome() != DiscLookup::Found)
+            findings.push_back({.kind = FindingKind::IconNotFound, .storedPath = icon_});
+        for (int s = 1; s <= kSections; ++s) {
+            if (!model.InUse(s))
+                continue;
+            for (int e = 1; e <= kEntries; ++e)
+                if (const auto problem = EntryProblem(outcome()))
+                    findings.push_back({.kind = *problem, .section = s, .entry = e, .storedPath = model.SectionOf(s).Entry(e).path});
         }
     }
-}
+
+private:
+    void Add(const std::string& stored, const ToFileSystem& toFileSystem)
+    {
+        fileSystemPaths_.push_back(toFileSystem(stored));
+        walked_.Add(fileSystemPaths_.back());
+    }
+
+    std::string player_;
+    std::string icon_;
+    std::vector<std::string> fileSystemPaths_;
+    WalkedPaths walked_;
+};
 
 // The names, the depth, the kinds and the size of what the walk meets.
 class TreeCheck : public WalkVisitor {
 public:
-    TreeCheck(std::vector<Finding>& findings, const std::function<bool()>& goOn) : findings_(findings), goOn_(goOn)
+    TreeCheck(std::vector<Finding>& findings, const std::function<bool()>& goOn, WalkedPaths* walked)
+        : findings_(findings), goOn_(goOn)
     {
-        folders_.push_back({});
+        folders_.push_back({.way = walked ? walked->Root() : nullptr});
     }
 
     bool Stopped() override
@@ -91,6 +127,7 @@ public:
             report(FindingKind::PathTooLong);
         std::string folded = name;
         std::transform(folded.begin(), folded.end(), folded.begin(), FoldedAsWindows);
+        WalkedPaths::Name* way = here.way ? WalkedPaths::Met(here.way, folded, kind) : nullptr;
         // Windows finds either of two names that differ in letter case alone, and shows one.
         if (!here.foldedNames.insert(std::move(folded)).second)
             report(FindingKind::SameNameInOtherCase);
@@ -119,7 +156,7 @@ public:
         // Below a folder already reported, only the size still counts.
         folders_.push_back({.relative = file(), .jolietPath = path, .depth = here.depth + 1,
                             .pathReported = here.pathReported || path > kJolietPathLimit,
-                            .depthReported = here.depthReported || tooDeep});
+                            .depthReported = here.depthReported || tooDeep, .way = way});
         return true;
     }
 
@@ -129,12 +166,13 @@ public:
 
 private:
     struct Folder {
-        std::string relative;
+        std::string relative = {};
         std::size_t jolietPath = 0;
         int depth = 1;
         bool pathReported = false;
         bool depthReported = false;
         std::unordered_set<std::string> foldedNames = {};
+        WalkedPaths::Name* way = nullptr;  // where stored paths go on, if any do
     };
 
     std::vector<Finding>& findings_;
@@ -143,6 +181,21 @@ private:
     std::vector<Folder> folders_;
     std::uint64_t bytes_ = 0;
 };
+
+std::vector<Finding> WalkedTree(const std::string& discFolder, const std::function<bool()>& goOn, std::uint64_t* bytes,
+                                WalkedPaths* walked)
+{
+    std::vector<Finding> findings;
+    TreeCheck tree(findings, goOn, walked);
+    WalkFolder(discFolder, tree);
+    if (bytes)
+        *bytes = tree.Bytes();
+    if (tree.Bytes() > kDvdBytes)
+        findings.push_back({.kind = FindingKind::LargerThanDvd, .size = tree.Bytes()});
+    else if (tree.Bytes() > kCdBytes)
+        findings.push_back({.kind = FindingKind::LargerThanCd, .size = tree.Bytes()});
+    return findings;
+}
 
 }  // namespace
 
@@ -173,10 +226,10 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
         findings.push_back({.kind = FindingKind::DiscFolderMissing, .file = discFolder});
         return findings;
     }
-    const DiscFinder disc(discFolder);
-    CheckAutorun(disc, autorun, toFileSystem, findings);
-    CheckEntries(disc, model, toFileSystem, findings);
-    const std::vector<Finding> tree = CheckDiscTree(discFolder, goOn, bytes);
+    // The walk comes first, for it settles most of what is looked for; its findings come after.
+    LookedFor lookedFor(autorun, model, toFileSystem);
+    const std::vector<Finding> tree = WalkedTree(discFolder, goOn, bytes, &lookedFor.Walked());
+    lookedFor.Report(model, discFolder, findings);
     findings.insert(findings.end(), tree.begin(), tree.end());
     return findings;
 }
@@ -184,16 +237,7 @@ std::vector<Finding> CheckDisc(const std::string& discFolder, const ProjectModel
 std::vector<Finding> CheckDiscTree(const std::string& discFolder, const std::function<bool()>& goOn,
                                    std::uint64_t* bytes)
 {
-    std::vector<Finding> findings;
-    TreeCheck tree(findings, goOn);
-    WalkFolder(discFolder, tree);
-    if (bytes)
-        *bytes = tree.Bytes();
-    if (tree.Bytes() > kDvdBytes)
-        findings.push_back({.kind = FindingKind::LargerThanDvd, .size = tree.Bytes()});
-    else if (tree.Bytes() > kCdBytes)
-        findings.push_back({.kind = FindingKind::LargerThanCd, .size = tree.Bytes()});
-    return findings;
+    return WalkedTree(discFolder, goOn, bytes, nullptr);
 }
 
 bool ImageRefuses(FindingKind kind)

@@ -15,21 +15,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldedAsWindows(x) == FoldedAsWindows(y); });
 }
 
-std::vector<std::string_view> PathParts(std::string_view path)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '\\' || path[i] == '/') {
-            std::string_view part = path.substr(start, i - start);
-            if (!part.empty() && part != ".")
-                parts.push_back(part);
-            start = i + 1;
-        }
-    }
-    return parts;
-}
-
 // The name in the folder that the part names, spelt as on disk: itself if it
 // is there, else the first, in byte order, that differs only in the case of its
 // letters. A folder that cannot be listed can still be passed through.
@@ -54,6 +39,21 @@ bool Below(const std::string& resolved, const std::string& folder)
 }
 
 }  // namespace
+
+std::vector<std::string_view> PathParts(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '\\' || path[i] == '/') {
+            std::string_view part = path.substr(start, i - start);
+            if (!part.empty() && part != ".")
+                parts.push_back(part);
+            start = i + 1;
+        }
+    }
+    return parts;
+}
 
 DiscFinder::DiscFinder(std::string discFolder)
     : discFolder_(std::move(discFolder)),

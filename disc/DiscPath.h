@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Folders.h"
 
@@ -27,6 +28,9 @@ constexpr char FoldedAsWindows(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+// The names of a stored path, without empty ones and ".".
+std::vector<std::string_view> PathParts(std::string_view path);
 
 // Finds stored paths on one disc, whose folder it resolves once. storedPath
 // must be in the file system's encoding (on Linux not the code page of the

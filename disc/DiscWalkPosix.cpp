@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,22 +53,54 @@ WalkKind KindOfEntry(unsigned char type)
     }
 }
 
-// Takes the folder's handle and closes it.
-void Walk(int folder, WalkVisitor& visitor)
+using Entries = std::vector<std::pair<std::string, unsigned char>>;
+
+void Keep(std::string_view name, unsigned char type, Entries& entries)
 {
-    DIR* listing = ::fdopendir(folder);
-    if (!listing) {
-        ::close(folder);
+    if (name != "." && name != "..")
+        entries.emplace_back(name, type);
+}
+
+#ifdef __linux__
+// The names and kinds of the folder, read straight into buffer: a DIR would
+// cost every folder three more calls of the system (fstat and two fcntl).
+bool List(int folder, std::vector<char>& buffer, Entries& entries)
+{
+    for (;;) {
+        const ssize_t got = ::getdents64(folder, buffer.data(), buffer.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer.data() + at);
+            Keep(entry->d_name, entry->d_type, entries);
+            at += entry->d_reclen;
+        }
+    }
+}
+#else
+bool List(int folder, std::vector<char>&, Entries& entries)
+{
+    DIR* listing = ::fdopendir(::dup(folder));
+    if (!listing)
+        return false;
+    while (const dirent* entry = ::readdir(listing))
+        Keep(entry->d_name, entry->d_type, entries);
+    ::closedir(listing);
+    return true;
+}
+#endif
+
+// Takes the folder's handle and closes it. buffer is the listing's, for one folder at a time.
+void Walk(int handle, std::vector<char>& buffer, WalkVisitor& visitor)
+{
+    Entries entries;
+    if (!List(handle, buffer, entries)) {
+        ::close(handle);
         return;
     }
-    std::vector<std::pair<std::string, unsigned char>> entries;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            entries.emplace_back(name, entry->d_type);
-    }
     std::sort(entries.begin(), entries.end());
-    const int handle = ::dirfd(listing);
     for (const auto& [name, type] : entries) {
         if (visitor.Stopped())
             break;
@@ -93,13 +126,13 @@ void Walk(int folder, WalkVisitor& visitor)
         if (inner < 0) {
             visitor.Visit(name, WalkKind::Unreadable, 0);
         } else if (visitor.Visit(name, WalkKind::Folder, 0)) {
-            Walk(inner, visitor);
+            Walk(inner, buffer, visitor);
             visitor.Leave();
         } else {
             ::close(inner);
         }
     }
-    ::closedir(listing);
+    ::close(handle);
 }
 
 }  // namespace
@@ -107,6 +140,8 @@ void Walk(int folder, WalkVisitor& visitor)
 void WalkFolder(const std::string& folder, WalkVisitor& visitor)
 {
     const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle >= 0)
-        Walk(handle, visitor);
+    if (handle >= 0) {
+        std::vector<char> buffer(32 * 1024);
+        Walk(handle, buffer, visitor);
+    }
 }

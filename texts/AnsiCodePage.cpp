@@ -231,7 +231,13 @@ AnsiCodePage AnsiCodePage::ForSystem()
 #endif
 }
 
-AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name)), leads_(LeadsOf(name_)) {}
+AnsiCodePage::AnsiCodePage(QByteArray name) : name_(std::move(name)), leads_(LeadsOf(name_)), keepsAscii_(false)
+{
+    QByteArray ascii(128, Qt::Uninitialized);
+    for (int byte = 0; byte < 128; ++byte)
+        ascii[byte] = static_cast<char>(byte);
+    keepsAscii_ = ToText(std::string_view(ascii.constData(), 128)) == QLatin1StringView(ascii);
+}
 
 QString AnsiCodePage::ToText(std::string_view bytes) const
 {

@@ -28,6 +28,8 @@ public:
     const QByteArray& Name() const { return name_; }
     // The bytes that begin a double-byte character of this code page.
     const LeadBytes& Leads() const { return leads_; }
+    // Whether the bytes below 128 are ASCII in it, so that such text needs no conversion.
+    bool KeepsAscii() const { return keepsAscii_; }
 
     QString ToText(std::string_view bytes) const;
 
@@ -40,4 +42,5 @@ public:
 private:
     QByteArray name_;
     LeadBytes leads_;
+    bool keepsAscii_;
 };

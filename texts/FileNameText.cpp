@@ -1,6 +1,7 @@
 #include "FileNameText.h"
 
 #include <QFile>
+#include <algorithm>
 
 std::string FileNameBytes(const QString& name)
 {
@@ -39,6 +40,9 @@ std::string StoredNameBytes(std::string_view stored, const AnsiCodePage& codePag
     Q_UNUSED(codePage);
     return std::string(stored);
 #else
+    // Most stored paths are ASCII: a converter set up for each would cost more than the look-up.
+    if (codePage.KeepsAscii() && std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(stored);
     return FileNameBytes(codePage.ToText(stored));
 #endif
 }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DiscCheck.h"
+#include "DiscPath.h"
 #include "FileNames.h"
 #include "TempFolder.h"
 
@@ -187,6 +193,61 @@ TEST(CheckDiscFolder, AStoppedCheckWalksNoFurther)
                   {.kind = FindingKind::EntryNotFound, .section = 1, .entry = 2, .storedPath = "\\Tools\\Gone.exe"}}));
     EXPECT_EQ(bytes, 0u);
 }
+
+#ifndef _WIN32
+// The walk settles most entries itself; each must come out as its own look-up
+// on the disc finds it, on a disc with what makes the look-up think twice.
+struct LookUpCase {
+    const char* name;
+    const char* path;
+    std::optional<FindingKind> expected;
+};
+
+void PrintTo(const LookUpCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryAsItsLookUp : public ::testing::TestWithParam<LookUpCase> {};
+
+TEST_P(EntryAsItsLookUp, FindsIt)
+{
+    DiscCheckFixture fixture;
+    const auto disc = fixture.folder.Path() / "Project";
+    fixture.folder.Write("Project/Twice/A.exe/inside", "");  // a folder first in byte order,
+    fixture.folder.Write("Project/Twice/a.exe", "MZ");       // then a file in other letter case
+    fixture.folder.Write("Project/Twice/B.exe", "MZ");
+    std::filesystem::create_directory_symlink("Tools", disc / "Through");
+    std::filesystem::create_symlink("../Outside.exe", disc / "Out.exe");
+    ASSERT_EQ(::mkfifo((disc / "Pipe").c_str(), 0600), 0);
+    EntryThree(fixture, GetParam().path);
+
+    std::vector<Finding> entries;
+    for (const Finding& finding : fixture.Check())
+        if (finding.section != 0)
+            entries.push_back(finding);
+    std::vector<Finding> expected;
+    if (GetParam().expected)
+        expected.push_back(OfEntry(*GetParam().expected, 3, GetParam().path));
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(FindOnDisc(disc.string(), GetParam().path).outcome == DiscLookup::Found, !GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryAsItsLookUp,
+    ::testing::Values(LookUpCase{"SpeltAsStored", "\\Tools\\Run.exe", std::nullopt},
+                      LookUpCase{"InOtherLetterCase", "\\tools\\RUN.exe", std::nullopt},
+                      LookUpCase{"WithDotsAndDoubleSeparators", ".\\Tools\\\\.\\Run.exe", std::nullopt},
+                      LookUpCase{"ExactNameBesideOneInOtherCase", "\\Twice\\a.exe", std::nullopt},
+                      LookUpCase{"FirstInByteOrderOfTwoInOtherCase", "\\Twice\\a.EXE", FindingKind::EntryNotAFile},
+                      LookUpCase{"OneInOtherCaseInAFolderWithTwo", "\\twice\\b.exe", std::nullopt},
+                      LookUpCase{"ThroughALinkedFolder", "\\Through\\Run.exe", std::nullopt},
+                      LookUpCase{"LinkLeadingOut", "\\Out.exe", FindingKind::EntryLeadsOut},
+                      LookUpCase{"DotDot", "\\Tools\\..\\..\\Outside.exe", FindingKind::EntryLeadsOut},
+                      LookUpCase{"AFolder", "\\Tools", FindingKind::EntryNotAFile},
+                      LookUpCase{"TheDiscItself", "\\", FindingKind::EntryNotAFile},
+                      LookUpCase{"AFifo", "\\Pipe", FindingKind::EntryNotAFile},
+                      LookUpCase{"BelowAFile", "\\Tools\\Run.exe\\Run.exe", FindingKind::EntryNotFound},
+                      LookUpCase{"Missing", "\\Tools\\Gone\\Run.exe", FindingKind::EntryNotFound}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 TEST(CheckDiscFolder, SizeIsCheckedAgainstACdAndADvd)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AnsiCodePage.h"
+#include "FileNameText.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ TEST(AnsiCodePage, LeadBytesAreTheOnesThatBeginADoubleByteCharacter)
 
 #ifndef _WIN32
 // One decoder serves every pair: what one pair leaves in it must not change the next.
+// The ANSI code pages of Windows, and one more.
+std::vector<const char*> WindowsCodePagesAnd(const char* more)
+{
+    return {"windows-1250", "windows-1251", "windows-1252", "windows-1253", "windows-1254",
+            "windows-1255", "windows-1256", "windows-1257", "windows-1258", "windows-874",
+            "Shift_JIS",    "GBK",          "Big5",         "windows-949",  more};
+}
+
 class LeadBytesOfCodePage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LeadBytesOfCodePage, AreTheOnesAFreshDecoderFindsPairByPair)
@@ -85,10 +94,24 @@ TEST_P(LeadBytesOfCodePage, AreTheOnesAFreshDecoderFindsPairByPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LeadBytesOfCodePage,
-                         ::testing::Values("windows-1250", "windows-1251", "windows-1252", "windows-1253",
-                                           "windows-1254", "windows-1255", "windows-1256", "windows-1257",
-                                           "windows-1258", "windows-874", "Shift_JIS", "GBK", "Big5",
-                                           "windows-949", "UTF-8"));
+                         ::testing::ValuesIn(WindowsCodePagesAnd("UTF-8")));
+#endif
+
+#ifndef Q_OS_WIN
+// A stored path of ASCII alone skips the converter only where that changes nothing.
+class AsciiPathOfCodePage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AsciiPathOfCodePage, BecomesTheFileNameTheConverterMakes)
+{
+    std::string path;
+    for (char c = ' '; c <= '~'; ++c)
+        path += c;
+    const AnsiCodePage page(GetParam());
+    EXPECT_EQ(StoredNameBytes(path, page), FileNameBytes(page.ToText(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AsciiPathOfCodePage,
+                         ::testing::ValuesIn(WindowsCodePagesAnd("UTF-16")));
 #endif
 
 // A word in each ANSI code page whose bytes read as another word in every other one.
