@@ -24,6 +24,8 @@ public:
 
     // Whether it has been made, without making it.
     bool Made() const { return window_ != nullptr; }
+    // Ends the window, as the program's end does; the next use makes it anew.
+    void reset() { window_.reset(); }
 
 private:
     std::function<std::unique_ptr<Window>()> make_;

@@ -24,7 +24,8 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage)
       colourEditor(WithKeys<TForm2>(*this, AddColourEditorKeys)),
       sectionEditor(WithKeys<TForm3>(*this, AddSectionEditorKeys)),
       about(WithKeys<TForm4>(*this, AddProgramKeys)),
-      menuPreview(WithKeys<MenuPreview>(*this, AddProgramKeys))
+      menuPreview(WithKeys<MenuPreview>(*this, AddProgramKeys)),
+      disc(WithKeys<DiscWindow>(*this, AddProgramKeys))
 {
     menuEditor = std::make_unique<TForm1>(*this);
     windows.menuEditor = menuEditor.get();
@@ -32,13 +33,7 @@ Program::Program(Toolkit& toolkit, AnsiCodePage codePage)
     windows.sectionEditor = WindowOnFirstUse(sectionEditor);
     windows.about = WindowOnFirstUse(about);
     windows.menuPreview = WindowOnFirstUse(menuPreview);
-    windows.disc = [this]() -> DiscWindow& {
-        if (!disc) {
-            disc = std::make_unique<DiscWindow>(*this);
-            AddProgramKeys(*disc, *this);
-        }
-        return *disc;
-    };
+    windows.disc = WindowOnFirstUse(disc);
     userGuide = InstalledUserGuide(QCoreApplication::applicationDirPath());
     AddMenuEditorKeys(*menuEditor, *this);
 }

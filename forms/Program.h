@@ -26,5 +26,5 @@ struct Program : Workspace {
     MadeOnFirstUse<TForm3> sectionEditor;
     MadeOnFirstUse<TForm4> about;
     MadeOnFirstUse<MenuPreview> menuPreview;
-    std::unique_ptr<DiscWindow> disc;  // none until first opened
+    MadeOnFirstUse<DiscWindow> disc;
 };

@@ -397,7 +397,7 @@ void TForm1::TryMenuClick()
 
 void TForm1::MakeDiscClick()
 {
-    ShowOrRaise(&w_.windows.disc());
+    ShowOrRaise(w_.windows.disc.get());
 }
 
 void TForm1::BitBtn1Click()

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +29,7 @@ struct Windows {
     WindowOnFirstUse<TForm3> sectionEditor;
     WindowOnFirstUse<TForm4> about;
     WindowOnFirstUse<MenuPreview> menuPreview;
-    std::function<DiscWindow&()> disc;
+    WindowOnFirstUse<DiscWindow> disc;
 };
 
 struct Workspace {

@@ -81,7 +81,7 @@ protected:
     // As the editors' Save: the window checks the disc as saved.
     void Save() { ASSERT_TRUE(WriteProjectFile(world.model, world.folder.Base())); }
 
-    DiscWindow& form() { return world.windows.disc(); }
+    DiscWindow& form() { return *world.windows.disc; }
     void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void Answer(const std::string& relative) { world.toolkit.fileAnswers.push_back(QString::fromStdString(world.File(relative))); }
     // Opens the window and waits for its check.
@@ -526,7 +526,7 @@ TEST_P(NoImageHere, SaysWhatToDoInsteadInFull)
     world.toolkit.fileAnswers = {QString::fromStdString(world.File(std::string("Languages/") + c.file))};
     world.menuEditor->BitBtn1Click();
     world.menuEditor->MakeDiscClick();
-    const DiscWindow& window = world.windows.disc();
+    const DiscWindow& window = *world.windows.disc;
     const QLabel& note = *window.NoImageHere;
     EXPECT_FALSE(window.MakeImage->isEnabled());
     EXPECT_TRUE(note.isVisible());

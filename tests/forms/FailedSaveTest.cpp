@@ -74,7 +74,7 @@ QPushButton* OpenDiscWindow(World& world)
 {
     world.menuEditor->show();
     QTest::mouseClick(world.menuEditor->MakeDisc, Qt::LeftButton);
-    return world.windows.disc().WriteAutorun;
+    return world.windows.disc->WriteAutorun;
 }
 
 bool MenuSaved(const World& world) { return world.model.MenuSaved; }

@@ -38,8 +38,8 @@ QWidget& ShowActive(World& world, const char* language, const char* window)
     else if (std::string_view(window) == "DiscWindow") {
         // Make image waits for the findings of the check the window starts.
         world.menuEditor->MakeDiscClick();
-        QSignalSpy checked(&world.windows.disc(), &DiscWindow::checkShown);
-        EXPECT_TRUE(!world.windows.disc().Checking() || checked.wait(60000));
+        QSignalSpy checked(world.windows.disc.get(), &DiscWindow::checkShown);
+        EXPECT_TRUE(!world.windows.disc->Checking() || checked.wait(60000));
     }
     QWidget& shown = world.WindowNamed(window);
     shown.activateWindow();

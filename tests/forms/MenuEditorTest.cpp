@@ -55,7 +55,7 @@ TEST_F(MenuEditor, MakesTheOtherWindowsWhenTheyAreFirstOpened)
     EXPECT_FALSE(world.sectionEditor.Made());
     EXPECT_FALSE(world.about.Made());
     EXPECT_FALSE(world.menuPreview.Made());
-    EXPECT_EQ(world.disc, nullptr);
+    EXPECT_FALSE(world.disc.Made());
 
     Click(form().Colour);
     EXPECT_TRUE(world.colourEditor->isVisible());
@@ -114,7 +114,7 @@ protected:
             opened.push_back("language dialog");
         if (world.menuPreview->isVisible())
             opened.push_back("preview");
-        if (world.disc && world.disc->isVisible())
+        if (world.disc.Made() && world.disc->isVisible())
             opened.push_back("disc window");
         return opened;
     }

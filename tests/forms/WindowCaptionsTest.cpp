@@ -130,16 +130,16 @@ const Caption kMenuPreview[] = {
 };
 
 const Caption kDiscWindow[] = {
-    {"window", [](World& w) { return w.windows.disc().windowTitle(); }, 33, Made::MenuEditorTitle},
-    {"CheckAgain", [](World& w) { return w.windows.disc().CheckAgain->text(); }, 38},
-    {"PlayerLabel", [](World& w) { return w.windows.disc().PlayerLabel->text(); }, 34},
-    {"BrowsePlayer", [](World& w) { return w.windows.disc().BrowsePlayer->text(); }, 23},
-    {"IconLabel", [](World& w) { return w.windows.disc().IconLabel->text(); }, 35},
-    {"BrowseIcon", [](World& w) { return w.windows.disc().BrowseIcon->text(); }, 23},
-    {"DiscLabelLabel", [](World& w) { return w.windows.disc().DiscLabelLabel->text(); }, 36},
-    {"WriteAutorun", [](World& w) { return w.windows.disc().WriteAutorun->text(); }, 37},
-    {"MakeImage", [](World& w) { return w.windows.disc().MakeImage->text(); }, 39},
-    {"Cancel", [](World& w) { return w.windows.disc().Cancel->text(); }, 40},
+    {"window", [](World& w) { return w.windows.disc->windowTitle(); }, 33, Made::MenuEditorTitle},
+    {"CheckAgain", [](World& w) { return w.windows.disc->CheckAgain->text(); }, 38},
+    {"PlayerLabel", [](World& w) { return w.windows.disc->PlayerLabel->text(); }, 34},
+    {"BrowsePlayer", [](World& w) { return w.windows.disc->BrowsePlayer->text(); }, 23},
+    {"IconLabel", [](World& w) { return w.windows.disc->IconLabel->text(); }, 35},
+    {"BrowseIcon", [](World& w) { return w.windows.disc->BrowseIcon->text(); }, 23},
+    {"DiscLabelLabel", [](World& w) { return w.windows.disc->DiscLabelLabel->text(); }, 36},
+    {"WriteAutorun", [](World& w) { return w.windows.disc->WriteAutorun->text(); }, 37},
+    {"MakeImage", [](World& w) { return w.windows.disc->MakeImage->text(); }, 39},
+    {"Cancel", [](World& w) { return w.windows.disc->Cancel->text(); }, 40},
 };
 
 // A caption's text as a title shows it: "&&" is an ampersand, any other "&" marks a key.
@@ -255,9 +255,9 @@ TEST_P(WindowCaptions, ComeFromTheirLanguageLines)
     world.menuPreview->close();
 
     QTest::mouseClick(world.menuEditor->MakeDisc, Qt::LeftButton);
-    ASSERT_TRUE(world.windows.disc().isVisible());
+    ASSERT_TRUE(world.windows.disc->isVisible());
     ExpectCaptions("Disc window", kDiscWindow, lines);
-    world.windows.disc().close();
+    world.windows.disc->close();
 
     QTest::mouseClick(world.menuEditor->Redaktor, Qt::LeftButton);
     ASSERT_TRUE(world.sectionEditor->isVisible());

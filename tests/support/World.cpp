@@ -27,7 +27,7 @@ World::World(bool withShippedLanguages, QByteArray codePageName)
 QWidget& World::WindowNamed(std::string_view name) const
 {
     if (name == "DiscWindow")
-        return windows.disc();  // made when first asked for, as the program makes it
+        return *windows.disc;  // made when first asked for, as the program makes it
     for (QWidget* window : std::initializer_list<QWidget*>{menuEditor.get(), colourEditor.get(), sectionEditor.get(),
                                                            about.get()})
         if (window->objectName().toStdString() == name)
