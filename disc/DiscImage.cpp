@@ -173,11 +173,9 @@ int RefuseWhatTheCheckRefuses(IsoImage*, IsoFileSource* file)
         return 1;
     const FindingKind kind = !known ? FindingKind::Unreadable : regular ? FindingKind::TemporaryFileLeft : FindingKind::NotAFileOrFolder;
     char* path = iso->file_source_get_path(file);
-    std::string below = path ? path : "";
+    const std::string whole = path ? path : "";
     std::free(path);
-    if (readFolder && below.size() > readFolder->size() && below.compare(0, readFolder->size(), *readFolder) == 0)
-        below.erase(0, readFolder->size() + 1);
-    refused = Refused(kind, below);
+    refused = Refused(kind, readFolder ? BelowFolder(whole, *readFolder) : whole);
     return ISO_CANCELED;
 }
 
@@ -195,6 +193,15 @@ bool LiesInFolder(const std::string& file, const std::string& folder)
         return false;
     const std::string withSlash = resolvedFolder.back() == '/' ? resolvedFolder : resolvedFolder + "/";
     return parent == resolvedFolder || parent.compare(0, withSlash.size(), withSlash) == 0;
+}
+
+std::string BelowFolder(const std::string& path, const std::string& folder)
+{
+    if (path == folder)
+        return {};
+    if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/')
+        return path.substr(folder.size() + 1);
+    return path;
 }
 
 ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& imageFile, const std::string& label,

@@ -53,3 +53,6 @@ ImageOutcome MakeDiscImage(const std::string& discFolder, const std::string& ima
 
 // Whether the file would lie in the folder or below it (links resolved).
 bool LiesInFolder(const std::string& file, const std::string& folder);
+// A path below folder as the check names it, "/" between names; empty for the
+// folder itself, the path as it is when it lies elsewhere.
+std::string BelowFolder(const std::string& path, const std::string& folder);

@@ -61,8 +61,7 @@ bool ImageVerification::AsInImage(IsoFile* inImage, const struct stat& status) c
 
 ImageOutcome ImageVerification::Failed(ImageProblem problem, const std::string& file, std::string reason) const
 {
-    const std::string below = file.size() > disc_.size() ? file.substr(disc_.size() + 1) : std::string();
-    return {ImageResult::Failed, problem, below, std::move(reason)};
+    return {ImageResult::Failed, problem, BelowFolder(file, disc_), std::move(reason)};
 }
 
 std::optional<ImageOutcome> ImageVerification::EachFile(IsoDir* folder, const std::string& path, const Visit& visit)
